@@ -1,0 +1,15 @@
+#pragma once
+// Reads a whole entry text as a number; it neither trims nor rounds to single.
+
+#include <string_view>
+
+#include "calculator/extended.h"
+
+namespace dentaku {
+
+// A finite extended value, or throws EConvertError whose message holds `text` whole.
+Extended TextToNumber(std::string_view text, char separator);
+// With the process-wide separator.
+Extended TextToNumber(std::string_view text);
+
+}  // namespace dentaku
