@@ -1,0 +1,192 @@
+// The extended model against the x87 unit, operation by operation, on deterministic
+// random and edge operands. Runs only where long double is the x87 80-bit format.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+#include "calculator/extended.h"
+
+namespace dentaku {
+namespace {
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+
+using Hardware = long double;
+
+constexpr int kOperands = 10'000'000;
+
+Hardware ToHardware(Extended e) {
+  Hardware h{};
+  std::memcpy(&h, &e.significand, 8);
+  std::memcpy(reinterpret_cast<char*>(&h) + 8, &e.signExponent, 2);
+  return h;
+}
+
+Extended FromHardware(Hardware h) {
+  Extended e;
+  std::memcpy(&e.significand, &h, 8);
+  std::memcpy(&e.signExponent, reinterpret_cast<const char*>(&h) + 8, 2);
+  return e;
+}
+
+bool SameResult(Extended model, Extended hardware) {
+  return model == hardware || (IsNaN(model) && IsNaN(hardware));
+}
+
+// Operands from every family that rounding cares about: any exponent, exponents close to
+// each other, near overflow and underflow, subnormals, zeros, and significands with few
+// set bits or long runs, which make exact ties and carries common.
+class OperandSource {
+ public:
+  explicit OperandSource(std::uint64_t seed) : rng_(seed) {}
+
+  Extended Next() { return Make(static_cast<int>(rng_() % 7), 0); }
+  // An operand whose exponent lies within 70 of `near`'s, so that the bits interact.
+  Extended NextNear(Extended near) {
+    const int delta = static_cast<int>(rng_() % 141) - 70;
+    return Make(-1, BiasedExponent(near) + delta);
+  }
+
+ private:
+  std::uint64_t Significand() {
+    switch (rng_() % 4) {
+      case 0: return rng_();
+      case 1: return rng_() & (rng_() & rng_());  // few bits
+      case 2: return ~std::uint64_t{0} << (rng_() % 64);  // a run of ones
+      default: return rng_() << (rng_() % 64);  // trailing zeros
+    }
+  }
+
+  Extended Make(int family, int exponent) {
+    const std::uint16_t sign = (rng_() & 1) != 0 ? 0x8000 : 0;
+    const std::uint64_t top = std::uint64_t{1} << 63;
+    switch (family) {
+      case 0: exponent = 1 + static_cast<int>(rng_() % 0x7FFE); break;
+      case 1: exponent = kExtendedBias - 70 + static_cast<int>(rng_() % 141); break;
+      case 2: exponent = 0x7FFE - static_cast<int>(rng_() % 70); break;
+      case 3: exponent = 1 + static_cast<int>(rng_() % 70); break;
+      case 4: return {sign, Significand() >> (1 + rng_() % 63)};  // subnormal
+      case 5: return {sign, 0};
+      default: break;
+    }
+    if (exponent < 1 || exponent > 0x7FFE) return {sign, Significand() >> 1};
+    return {static_cast<std::uint16_t>(sign | exponent), top | Significand()};
+  }
+
+  std::mt19937_64 rng_;
+};
+
+class ExtendedHardware : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::uint16_t control = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(control));
+    if ((control & 0x0F00) != 0x0300)
+      GTEST_SKIP() << "x87 not set to 64-bit precision, round to nearest";
+  }
+
+  template <typename Model, typename Hw>
+  void CompareBinary(std::uint64_t seed, Model model, Hw hardware) {
+    OperandSource source(seed);
+    int mismatches = 0;
+    for (int i = 0; i < kOperands; ++i) {
+      const Extended a = source.Next();
+      const Extended b = (i & 1) != 0 ? source.NextNear(a) : source.Next();
+      const Extended expected = FromHardware(hardware(ToHardware(a), ToHardware(b)));
+      const Extended got = model(a, b);
+      if (!SameResult(got, expected) && ++mismatches <= 10) {
+        ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand << " , "
+                      << b.signExponent << ":" << b.significand << " -> model "
+                      << got.signExponent << ":" << got.significand << ", x87 "
+                      << expected.signExponent << ":" << expected.significand;
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+};
+
+TEST_F(ExtendedHardware, Add) {
+  CompareBinary(1, Add, [](Hardware a, Hardware b) { return a + b; });
+}
+TEST_F(ExtendedHardware, Subtract) {
+  CompareBinary(2, Subtract, [](Hardware a, Hardware b) { return a - b; });
+}
+TEST_F(ExtendedHardware, Multiply) {
+  CompareBinary(3, Multiply, [](Hardware a, Hardware b) { return a * b; });
+}
+TEST_F(ExtendedHardware, Divide) {
+  CompareBinary(4, Divide, [](Hardware a, Hardware b) { return a / b; });
+}
+
+TEST_F(ExtendedHardware, RoundToInteger) {
+  OperandSource source(5);
+  std::mt19937_64 rng(5);
+  int mismatches = 0;
+  for (int i = 0; i < kOperands; ++i) {
+    // Mostly values with a fraction to round: exponents from -2 to 64.
+    Extended a = source.Next();
+    if ((i & 3) != 0)
+      a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) |
+                                                  (kExtendedBias - 2 + rng() % 67));
+    if (BiasedExponent(a) != 0) a.significand |= std::uint64_t{1} << 63;
+    const Extended expected = FromHardware(std::rint(ToHardware(a)));
+    const Extended got = RoundToInteger(a);
+    if (!SameResult(got, expected) && ++mismatches <= 10)
+      ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(ExtendedHardware, NarrowToSingle) {
+  OperandSource source(6);
+  std::mt19937_64 rng(6);
+  int mismatches = 0;
+  for (int i = 0; i < kOperands; ++i) {
+    // Mostly the single range and just beyond it at both ends.
+    Extended a = source.Next();
+    if ((i & 3) != 0) {
+      a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) |
+                                                  (kExtendedBias - 160 + rng() % 300));
+      a.significand |= std::uint64_t{1} << 63;
+    }
+    const float hardware = static_cast<float>(ToHardware(a));
+    const auto got = NarrowToSingle(a);
+    const bool same = std::isinf(hardware)
+                          ? !got.has_value()
+                          : got.has_value() && std::bit_cast<std::uint32_t>(*got) ==
+                                                   std::bit_cast<std::uint32_t>(hardware);
+    if (!same && ++mismatches <= 10)
+      ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(ExtendedHardware, WidenSingleAndFromUInt64) {
+  std::mt19937_64 rng(7);
+  int mismatches = 0;
+  for (int i = 0; i < kOperands; ++i) {
+    const auto bits = static_cast<std::uint32_t>(rng());
+    const float f = std::bit_cast<float>(bits);
+    if (!std::isnan(f) && !SameResult(WidenSingle(f), FromHardware(static_cast<Hardware>(f))) &&
+        ++mismatches <= 10)
+      ADD_FAILURE() << "single " << std::hex << bits;
+    const std::uint64_t n = rng() >> (rng() % 64);
+    if (!SameResult(FromUInt64(n), FromHardware(static_cast<Hardware>(n))) && ++mismatches <= 10)
+      ADD_FAILURE() << "integer " << std::hex << n;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+#else
+
+TEST(ExtendedHardware, NeedsX87) { GTEST_SKIP() << "no x87 80-bit long double on this platform"; }
+
+#endif
+
+}  // namespace
+}  // namespace dentaku
