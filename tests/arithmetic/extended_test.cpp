@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Half the smallest subnormal is a tie with zero: to zero, sign kept.
         BinaryCase{"underflow_tie_to_zero", Negate(kMinSubnormal), kHalf, X(0x8000, 0)},
         BinaryCase{"underflow_above_tie", kMinSubnormal, X(0x3FFE, kTop | 1), kMinSubnormal},
+        // (1 + 2^-62 + 2^-126) × 2^-16384: a tie at the subnormal grid but for the last
+        // term, which only the bits lost while denormalising still carry.
+        BinaryCase{"underflow_sticky_breaks_tie", X(0x3FFD, kTop | 1), X(0x0001, kTop | 1),
+                   X(0, (kTop >> 2) + 1)},
         BinaryCase{"subnormal_operand", kMinSubnormal, X(0x403E, kTop), X(0x0001, kTop)},
         BinaryCase{"signed_zero", X(0x8000, 0), kOne, X(0x8000, 0)},
         BinaryCase{"infinity_times_zero", kInf, X(0, 0), kIndefinite}),
