@@ -13,6 +13,8 @@ enum class Command { Add, Subtract, Multiply, Divide, Equals, Clear };
 
 inline constexpr std::string_view kZeroDivisorNotice = "0で割れません。";
 
+// Runs one command as the state's transition table says. A PendingOperator outside its six
+// values is a programming error: std::logic_error, with nothing changed.
 void RunCommand(Command command, CalculatorState& state, CalculatorView& view);
 
 }  // namespace dentaku
