@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "calculator/failures.h"
+#include "calculator/text_to_number.h"
+#include "conversion_test_support.h"
+
+namespace dentaku {
+namespace {
+
+using testing::RefusalOf;
+
+constexpr std::size_t k16MiB = std::size_t{16} << 20;
+
+// Accepted texts must be finite; refused ones carry the whole text.
+void ExpectValueOrRefusal(const std::string& text) {
+  try {
+    EXPECT_TRUE(IsFinite(TextToNumber(text, '.')));
+  } catch (const EConvertError& e) {
+    EXPECT_TRUE(e.Message() == RefusalOf(text));
+  }
+}
+
+std::string RandomBytes(std::size_t size, std::uint32_t seed) {
+  std::mt19937 random(seed);
+  std::string text(size, '\0');
+  for (char& c : text) c = static_cast<char>(random());
+  return text;
+}
+
+// Huge texts of every kind give a value or the refusal; fraction digits count towards the
+// accumulation, so 1 followed by millions of zeros overflows wherever the separator is.
+TEST(BadInput, SixteenMebibytes) {
+  const std::string digits(k16MiB, '7');
+  const std::string zeros(k16MiB, '0');
+  const std::string blanks(k16MiB, ' ');
+  EXPECT_THROW(TextToNumber(digits, '.'), EConvertError);
+  EXPECT_THROW(TextToNumber(blanks, '.'), EConvertError);
+  EXPECT_EQ(TextToNumber(zeros, '.'), Extended{});
+  // Millions of fraction digits: k far below -5120 scales to zero.
+  EXPECT_EQ(TextToNumber("0." + zeros + "1", '.'), Extended{});
+  EXPECT_THROW(TextToNumber("1." + zeros, '.'), EConvertError);
+  EXPECT_EQ(TextToNumber(blanks + "1" + blanks, '.'), TextToNumber("1", '.'));
+  for (const std::string& text :
+       {digits, blanks, RandomBytes(k16MiB, 1), digits + "x", "." + digits, digits + "e-4999",
+        blanks + "-" + digits + "e" + digits, std::string(k16MiB, 'e'), std::string(k16MiB, '.')})
+    ExpectValueOrRefusal(text);
+}
+
+TEST(BadInput, ShortRandomTexts) {
+  // Drawn from the bytes that mean something in a number, and a few that do not.
+  constexpr char kAlphabet[] = "0123456789 +-.eE,\t\xE3x";
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text(random() % 12, ' ');
+    for (char& c : text) c = kAlphabet[random() % (sizeof kAlphabet - 1)];
+    ExpectValueOrRefusal(text);
+  }
+}
+
+}  // namespace
+}  // namespace dentaku

@@ -1,0 +1,22 @@
+#pragma once
+// Answers one driver request line with its response lines; it does no input or output
+// itself and holds the calculator state and entry text that the requests act on.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver_view.h"
+
+namespace dentaku {
+
+class RequestHandler {
+ public:
+  // Each response line already escaped, without its line end.
+  std::vector<std::string> Handle(std::string_view line);
+
+ private:
+  DriverView view_;
+};
+
+}  // namespace dentaku

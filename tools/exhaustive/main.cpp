@@ -1,0 +1,95 @@
+// dentaku-exhaustive: the display text of every finite single, all 2^32 bit patterns,
+// must read back as the same single (negative zero as positive zero). Prints the count
+// checked and every counterexample; exits 1 if there is any.
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "calculator/failures.h"
+#include "calculator/number_to_text.h"
+#include "calculator/text_to_number.h"
+
+namespace {
+
+constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
+constexpr std::uint64_t kChunk = std::uint64_t{1} << 20;
+
+std::mutex g_outputMutex;
+
+bool IsFiniteSingle(std::uint32_t bits) {
+  return (bits & 0x7F800000) != 0x7F800000;
+}
+
+// Empty when the pattern reads back as itself.
+std::optional<std::string> CheckOne(std::uint32_t bits) {
+  char text[dentaku::kMaxDisplayTextLength];
+  const std::size_t length = dentaku::NumberToText(std::bit_cast<float>(bits), '.', text);
+  const std::string_view shown(text, length);
+  const std::uint32_t expected = bits == 0x80000000 ? 0 : bits;
+  try {
+    const std::optional<float> back = dentaku::NarrowToSingle(dentaku::TextToNumber(shown, '.'));
+    if (back && std::bit_cast<std::uint32_t>(*back) == expected) return std::nullopt;
+    char line[96];
+    if (back)
+      std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as %08" PRIX32, bits,
+                    static_cast<int>(length), text, std::bit_cast<std::uint32_t>(*back));
+    else
+      std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as overflow", bits,
+                    static_cast<int>(length), text);
+    return line;
+  } catch (const dentaku::EConvertError&) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits,
+                  static_cast<int>(length), text);
+    return line;
+  }
+}
+
+}  // namespace
+
+int main() {
+  const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::atomic<std::uint64_t> nextChunk{0};
+  std::atomic<std::uint64_t> checked{0};
+  std::atomic<std::uint64_t> failures{0};
+  std::atomic<std::uint64_t> chunksDone{0};
+  const auto work = [&] {
+    for (;;) {
+      const std::uint64_t begin = nextChunk.fetch_add(kChunk);
+      if (begin >= kPatterns) return;
+      std::uint64_t count = 0;
+      for (std::uint64_t b = begin; b < begin + kChunk; ++b) {
+        const auto bits = static_cast<std::uint32_t>(b);
+        if (!IsFiniteSingle(bits)) continue;
+        ++count;
+        if (const std::optional<std::string> failure = CheckOne(bits)) {
+          ++failures;
+          const std::lock_guard lock(g_outputMutex);
+          std::printf("%s\n", failure->c_str());
+          std::fflush(stdout);
+        }
+      }
+      checked += count;
+      const std::uint64_t done = ++chunksDone;
+      const std::lock_guard lock(g_outputMutex);
+      std::fprintf(stderr, "\r%5.1f%% checked",
+                   100.0 * static_cast<double>(done * kChunk) / static_cast<double>(kPatterns));
+    }
+  };
+  std::vector<std::thread> pool;
+  for (unsigned i = 0; i < threads; ++i) pool.emplace_back(work);
+  for (std::thread& t : pool) t.join();
+  std::fprintf(stderr, "\n");
+  std::printf("%" PRIu64 " finite singles checked on %u threads, %" PRIu64 " counterexamples\n",
+              checked.load(), threads, failures.load());
+  return failures == 0 ? 0 : 1;
+}
