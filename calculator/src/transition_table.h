@@ -15,6 +15,7 @@ enum class Load { Nothing, Accumulator, Operand };
 enum class Apply { Nothing, Add, Subtract, Multiply, Divide };
 enum class Finish { Nothing, ShowAccumulator, Reset };
 
+// One cell: the steps a command takes in one state; it holds no value of the cells.
 struct Transition {
   Load load;
   Apply apply;
@@ -74,6 +75,9 @@ constexpr std::optional<std::size_t> StateRow(char pendingOperator) {
   }
   return std::nullopt;
 }
+
+// The columns follow enum Command.
+static_assert(static_cast<int>(Command::Add) == 0 && static_cast<int>(Command::Clear) == 5);
 
 constexpr const Transition& Lookup(std::size_t row, Command command) {
   return kTable[row][static_cast<std::size_t>(command)];
