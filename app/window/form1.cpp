@@ -1,0 +1,188 @@
+#include "window/form1.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "window/entry_view.h"
+#include "window/form_description.h"
+#include "window/form_fonts.h"
+#include "window/tbutton.h"
+
+using dentaku::Command;
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class Control>
+Control* Bound(const QObject& form, std::string_view name) {
+  auto* control = form.findChild<Control*>(FromUtf8(name));
+  if (!control) throw std::logic_error("form description lacks " + std::string(name));
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(ShellServices& shell, dentaku::CalculatorState& state, QWidget* parent)
+    : QWidget(parent), shell_(shell), state_(state) {
+  BuildFromDescription();
+}
+
+void TForm1::BuildFromDescription() {
+  using namespace dentaku;
+
+  // 1. The window's own properties; its font decides the density ratio.
+  setObjectName(FromUtf8(kForm1Window.caption));
+  setWindowTitle(FromUtf8(kForm1Window.caption));
+  InstallFormFontSubstitutes();
+  setFont(WindowFont());
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  const int textHeight = TextHeight(font());
+
+  // 2. The client area scrolls over a canvas that holds the controls at fixed places,
+  //    so resizing never moves them and a small window gets scroll bars.
+  auto* client = new QScrollArea(this);
+  client->setObjectName(QStringLiteral("ClientArea"));
+  client->setFrameShape(QFrame::NoFrame);
+  client->setFocusPolicy(Qt::NoFocus);
+  client->viewport()->setAutoFillBackground(false);
+  auto* canvas = new QWidget;
+  canvas->setObjectName(QStringLiteral("Canvas"));
+
+  // 3. The controls, in creation order.
+  QRect extent;
+  for (const ControlDescription& description : kForm1Controls) {
+    QWidget* control = nullptr;
+    int height = Scaled(description.height, textHeight);
+    if (description.kind == ControlKind::Edit) {
+      auto* edit = new QLineEdit(canvas);
+      edit->setMaxLength(std::numeric_limits<int>::max());
+      height = textHeight + kEntryBorderAllowance;
+      control = edit;
+    } else {
+      auto* button = new TButton(canvas);
+      button->setText(FromUtf8(description.caption));
+      button->setFont(ButtonFont(textHeight));
+      if (const Handler handler = description.onClick)
+        connect(button, &QPushButton::clicked, this,
+                [this, handler, button] { Dispatch(handler, button); });
+      control = button;
+    }
+    control->setObjectName(FromUtf8(description.name));
+    control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
+                         Scaled(description.width, textHeight), height);
+    extent |= control->geometry();
+  }
+  canvas->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+  client->setWidget(canvas);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(client);
+
+  // 4. The tab order, as the description numbers it.
+  auto byTabOrder = kForm1Controls;
+  std::sort(byTabOrder.begin(), byTabOrder.end(),
+            [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
+  for (std::size_t i = 1; i < byTabOrder.size(); ++i)
+    setTabOrder(Bound<QWidget>(*this, byTabOrder[i - 1].name),
+                Bound<QWidget>(*this, byTabOrder[i].name));
+
+  // 5. The members, by name.
+  Edit1 = Bound<QLineEdit>(*this, "Edit1");
+  Button1 = Bound<QPushButton>(*this, "Button1");
+  Button2 = Bound<QPushButton>(*this, "Button2");
+  Button3 = Bound<QPushButton>(*this, "Button3");
+  Button4 = Bound<QPushButton>(*this, "Button4");
+  Button5 = Bound<QPushButton>(*this, "Button5");
+  Button6 = Bound<QPushButton>(*this, "Button6");
+
+  // 6. Place and size: the client area a usual frame leaves of the outer size, until
+  //    the window system reports the real frame (FitOuterSize).
+  move(kForm1Window.left, kForm1Window.top);
+  resize(kForm1Window.width - 2 * kForm1Window.usualBorder,
+         kForm1Window.height - 2 * kForm1Window.usualBorder - kForm1Window.usualTitleBar);
+}
+
+void TForm1::Button1Click(QObject*) {
+  Run(Command::Add);
+}
+void TForm1::Button2Click(QObject*) {
+  Run(Command::Subtract);
+}
+void TForm1::Button3Click(QObject*) {
+  Run(Command::Multiply);
+}
+void TForm1::Button4Click(QObject*) {
+  Run(Command::Divide);
+}
+void TForm1::Button5Click(QObject*) {
+  Run(Command::Equals);
+}
+void TForm1::Button6Click(QObject*) {
+  Run(Command::Clear);
+}
+
+void TForm1::FormActivate(QObject*) {
+  dentaku::EntryView(*Edit1, shell_).WriteDisplay("0");
+}
+
+void TForm1::Run(Command command) {
+  dentaku::EntryView view(*Edit1, shell_);
+  dentaku::RunCommand(command, state_, view);
+}
+
+void TForm1::Dispatch(Handler handler, QObject* sender) {
+  // A click on a window that was never active activates it first.
+  if (!activated_) FirstActivation();
+  try {
+    (this->*handler)(sender);
+  } catch (const std::exception& failure) {  // the calculator's Exception family among them
+    shell_.ReportFailure(failure);
+  }
+}
+
+void TForm1::FirstActivation() {
+  if (activated_) return;
+  activated_ = true;
+  // 1. With no control chosen yet the first tab stop takes the focus; a button that a
+  //    mouse press chose keeps it.
+  if (!focusWidget()) Edit1->setFocus(Qt::ActiveWindowFocusReason);
+  // 2. The activation handler.
+  Dispatch(&TForm1::FormActivate, this);
+  // 3. The entry selects its whole text on taking the focus other than by the mouse;
+  //    the focus came before the text, so the selection is made here.
+  if (focusWidget() == Edit1) Edit1->selectAll();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FirstActivation();
+  QWidget::changeEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FitOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitOuterSize();
+}
+
+void TForm1::FitOuterSize() {
+  if (outerSizeFitted_ || windowState() != Qt::WindowNoState || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) return;  // no frame reported (yet)
+  outerSizeFitted_ = true;
+  resize(QSize(dentaku::kForm1Window.width, dentaku::kForm1Window.height) - frame);
+}

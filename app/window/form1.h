@@ -1,0 +1,59 @@
+#pragma once
+// The calculator's main window: an entry field and six buttons whose handlers only
+// forward to the calculator commands. It holds no calculator state of its own.
+
+#include <QWidget>
+
+#include "calculator/calculator_state.h"
+#include "calculator/commands.h"
+#include "window/shell_services.h"
+
+class QLineEdit;
+class QPushButton;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  using Handler = void (TForm1::*)(QObject* sender);
+
+  explicit TForm1(ShellServices& shell,
+                  dentaku::CalculatorState& state = dentaku::ProcessCalculatorState(),
+                  QWidget* parent = nullptr);
+
+  // Filled by name from the built controls; owned by the form.
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* Button4 = nullptr;
+  QPushButton* Button5 = nullptr;
+  QPushButton* Button6 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+
+  void Button1Click(QObject* sender);
+  void Button2Click(QObject* sender);
+  void Button3Click(QObject* sender);
+  void Button4Click(QObject* sender);
+  void Button5Click(QObject* sender);
+  void Button6Click(QObject* sender);
+  void FormActivate(QObject* sender);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void BuildFromDescription();
+  void Run(dentaku::Command command);
+  // Every event of the form reaches its handler through here; the one place where a
+  // failed command is caught and handed to the shell.
+  void Dispatch(Handler handler, QObject* sender);
+  void FirstActivation();
+  void FitOuterSize();
+
+  ShellServices& shell_;
+  dentaku::CalculatorState& state_;
+  bool activated_ = false;
+  bool outerSizeFitted_ = false;
+};

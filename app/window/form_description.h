@@ -1,0 +1,48 @@
+#pragma once
+// The form description of TForm1: the data from which the window and its controls are
+// built. Values are pixels at 96 dpi, transcribed from the window's design.
+
+#include <array>
+#include <string_view>
+
+#include "window/form1.h"
+
+namespace dentaku {
+
+struct WindowDescription {
+  int left, top;      // outer top-left corner on the desktop
+  int width, height;  // outer size, frame and title bar included
+  std::string_view caption;
+  // The frame assumed where the window system reports none: a sizing border on every
+  // side and a title bar above, as a usual desktop draws them at 96 dpi.
+  int usualBorder, usualTitleBar;
+};
+
+inline constexpr WindowDescription kForm1Window = {192, 114, 232, 267, "Form1", 4, 19};
+
+enum class ControlKind { Edit, Button };
+
+struct ControlDescription {
+  ControlKind kind;
+  std::string_view name;
+  int left, top, width, height;
+  std::string_view caption;
+  int tabOrder;
+  TForm1::Handler onClick;  // nullptr: no click handler
+};
+
+// In creation order, which is also the stacking order.
+inline constexpr std::array<ControlDescription, 7> kForm1Controls = {{
+    {ControlKind::Edit, "Edit1", 24, 24, 177, 20, "", 0, nullptr},
+    {ControlKind::Button, "Button1", 24, 64, 81, 41, "+", 1, &TForm1::Button1Click},
+    {ControlKind::Button, "Button2", 120, 64, 83, 41, "-", 2, &TForm1::Button2Click},
+    {ControlKind::Button, "Button3", 24, 120, 81, 41, "*", 3, &TForm1::Button3Click},
+    {ControlKind::Button, "Button4", 120, 120, 83, 41, "÷", 4, &TForm1::Button4Click},
+    {ControlKind::Button, "Button5", 24, 176, 81, 41, "=", 5, &TForm1::Button5Click},
+    {ControlKind::Button, "Button6", 120, 176, 83, 41, "クリア", 6, &TForm1::Button6Click},
+}};
+
+// The entry field sizes its height to its font: line height plus eight single borders.
+inline constexpr int kEntryBorderAllowance = 8;
+
+}  // namespace dentaku

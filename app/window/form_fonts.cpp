@@ -1,0 +1,71 @@
+#include "window/form_fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <string_view>
+
+namespace dentaku {
+
+namespace {
+
+constexpr std::string_view kFormFace = "ＭＳ Ｐゴシック";
+constexpr int kWindowFontPixels = 12;
+constexpr int kButtonFontPixels = 21;
+
+// Proportional Japanese Gothic faces of free desktops, the closest in metrics first
+// (IPAPGothic keeps the em box and the proportional Latin of the original face).
+constexpr std::array<std::string_view, 3> kSubstituteFaces = {"IPAPGothic", "VL PGothic",
+                                                              "Noto Sans CJK JP"};
+
+QString FormFace() {
+  return QString::fromUtf8(kFormFace.data(), kFormFace.size());
+}
+
+QFont FormFont(int pixels, bool bold) {
+  QFont font(FormFace());
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+void InstallFormFontSubstitutes() {
+  const QString face = FormFace();
+  if (QFontDatabase::families().contains(face) || !QFont::substitutes(face).isEmpty()) return;
+  QStringList substitutes;
+  for (std::string_view name : kSubstituteFaces)
+    substitutes << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  QFont::insertSubstitutions(face, substitutes);
+}
+
+QFont WindowFont() {
+  return FormFont(kWindowFontPixels, false);
+}
+
+QFont ButtonFont(int measuredTextHeight) {
+  return FormFont(Scaled(kButtonFontPixels, measuredTextHeight), true);
+}
+
+// The text height of the form's face is its cell height, and that face has no internal
+// leading, so cell and em are one: 12 px for the 12 px window font. Substitutes carry
+// leading of their own (IPAPGothic's ascent plus descent is 12.9 px at a 12 px em),
+// which must not rescale the layout; what the measurement is for is a font that came
+// out at another size than asked (a bitmap face, a minimum font size). So the height
+// is the em size the font system actually matched. Screen density needs no part in it:
+// Qt's device-pixel ratio already maps these pixels to the screen.
+int TextHeight(const QFont& font) {
+  return QFontInfo(font).pixelSize();
+}
+
+int Scaled(int value, int measuredTextHeight) {
+  const long long product = static_cast<long long>(value) * measuredTextHeight;
+  const long long half = kDesignedTextHeight / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / kDesignedTextHeight
+                                       : (product - half) / kDesignedTextHeight);
+}
+
+}  // namespace dentaku

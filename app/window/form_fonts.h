@@ -1,0 +1,27 @@
+#pragma once
+// The form's two fonts and the density ratio taken from the window font. It picks a
+// substitute face through Qt's substitution table and leaves the request's name alone.
+
+#include <QFont>
+
+namespace dentaku {
+
+// The layout's stored text height: that of "0" in the window font at 96 dpi.
+inline constexpr int kDesignedTextHeight = 12;
+
+// Makes a proportional Japanese Gothic stand in for the form's face where that face
+// is not installed. Safe to call more than once.
+void InstallFormFontSubstitutes();
+
+QFont WindowFont();
+// Bold, scaled by the ratio of measuredTextHeight to the designed one.
+QFont ButtonFont(int measuredTextHeight);
+
+// The height of the text "0" in the given font, in device-independent pixels.
+int TextHeight(const QFont& font);
+
+// A stored layout value at the measured text height, rounded to the nearest pixel
+// (halves away from zero).
+int Scaled(int value, int measuredTextHeight);
+
+}  // namespace dentaku

@@ -1,0 +1,17 @@
+#pragma once
+// A push button with the form's keyboard rules: Enter clicks at press and on each
+// auto-repeat, the arrow keys walk the tab order. Space and the mouse stay Qt's own.
+
+#include <QPushButton>
+
+namespace dentaku {
+
+class TButton : public QPushButton {
+ public:
+  explicit TButton(QWidget* parent);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+}  // namespace dentaku
