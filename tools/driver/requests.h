@@ -12,6 +12,8 @@ namespace dentaku {
 
 class RequestHandler {
  public:
+  // The entry starts as the window's first activation leaves it.
+  RequestHandler() { view_.SetEntry("0"); }
   // Each response line already escaped, without its line end.
   std::vector<std::string> Handle(std::string_view line);
 
