@@ -1,0 +1,18 @@
+#include "application_title.h"
+
+namespace dentaku {
+
+QString ApplicationTitle(QStringView executablePath) {
+  // 1. Keep what follows the last separator of either kind.
+  const qsizetype slash = executablePath.lastIndexOf(u'/');
+  const qsizetype backslash = executablePath.lastIndexOf(u'\\');
+  QStringView name = executablePath.sliced(std::max(slash, backslash) + 1);
+  // 2. Cut at the first ".", so every extension goes.
+  if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) name = name.first(dot);
+  if (name.isEmpty()) return {};
+  // 3. The first character keeps its case (a surrogate pair counts as one character).
+  const qsizetype firstLength = name.first().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+  return name.first(firstLength).toString() + name.sliced(firstLength).toString().toLower();
+}
+
+}  // namespace dentaku

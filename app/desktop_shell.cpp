@@ -1,0 +1,16 @@
+#include "desktop_shell.h"
+
+#include "error_box.h"
+#include "notice_box.h"
+
+namespace dentaku {
+
+void DesktopShell::ShowNotice(const QString& text) {
+  NoticeBox::Show(title_, text);
+}
+
+void DesktopShell::ReportFailure(const std::exception& failure) {
+  ShowErrorBox(title_, failure);
+}
+
+}  // namespace dentaku

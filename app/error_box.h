@@ -1,0 +1,15 @@
+#pragma once
+// The error box: one failure message under the application title, stop icon, one OK
+// button, modal over every window of the program. It does not decide what to report.
+
+#include <QString>
+#include <exception>
+
+namespace dentaku {
+
+inline constexpr char kErrorBoxName[] = "ErrorBox";
+
+// Shows the failure and returns once the box is dismissed; EAbort shows nothing.
+void ShowErrorBox(const QString& title, const std::exception& failure);
+
+}  // namespace dentaku

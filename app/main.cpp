@@ -1,0 +1,33 @@
+// The program: the calculator's one window under the application title, every failure
+// in the error box, exit code 0 whatever happens.
+
+#include <QApplication>
+#include <QIcon>
+
+#include "application_title.h"
+#include "calculator/decimal_separator.h"
+#include "desktop_shell.h"
+#include "locale_change_filter.h"
+#include "qt_translations.h"
+#include "start_show_state.h"
+#include "start_up.h"
+#include "window/form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const QString title = dentaku::ApplicationTitle(QCoreApplication::applicationFilePath());
+  // The name towards the desktop; a display name would be appended to "Form1".
+  QCoreApplication::setApplicationName(title);
+  QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/dentaku/mainicon.png")));
+  dentaku::InstallQtTranslations(application);
+
+  dentaku::SetDecimalSeparator(dentaku::ReadLocaleDecimalSeparator());
+  dentaku::LocaleChangeFilter localeChanges;
+  application.installNativeEventFilter(&localeChanges);
+
+  dentaku::DesktopShell shell(title);
+  return dentaku::RunGuarded(
+      application, shell, [&shell] { return std::make_unique<TForm1>(shell); },
+      dentaku::ReadStartShowState());
+}
