@@ -22,6 +22,23 @@ struct ShownDigits {
   int exponent;
 };
 
+// "00" to "99": two digits per division keep the hot path short.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// n below 10^15 as exactly 15 digits, leading zeros included.
+void WriteFifteenDigits(std::uint64_t n, char* out) {
+  auto high = static_cast<std::uint32_t>(n / 100'000'000);  // 7 digits
+  auto low = static_cast<std::uint32_t>(n % 100'000'000);   // 8 digits
+  for (int i = 14; i > 7; i -= 2, low /= 100)
+    std::memcpy(out + i - 1, kDigitPairs + low % 100 * 2, 2);
+  for (int i = 6; i > 0; i -= 2, high /= 100)
+    std::memcpy(out + i - 1, kDigitPairs + high % 100 * 2, 2);
+  out[0] = static_cast<char>('0' + high);
+}
+
 // Step 3 of the display text, on a finite non-zero single.
 ShownDigits FindShownDigits(std::uint32_t bits) {
   // 1. e2 from the bit pattern: the biased exponent, or the top set bit of a subnormal.
@@ -50,20 +67,21 @@ ShownDigits FindShownDigits(std::uint32_t bits) {
   // 7. Drop trailing zeros.
   ShownDigits result;
   result.exponent = exponent;
-  for (int i = 14; i >= 0; --i, shown /= 10) result.digits[i] = static_cast<char>('0' + shown % 10);
+  WriteFifteenDigits(shown, result.digits);
   result.count = 15;
   while (result.digits[result.count - 1] == '0') --result.count;
   return result;
 }
 
+// Byte loops: the runs are short, shorter than a library call costs.
 char* WriteDigits(char* out, const char* digits, int count) {
-  std::memcpy(out, digits, static_cast<std::size_t>(count));
-  return out + count;
+  for (int i = 0; i < count; ++i) *out++ = digits[i];
+  return out;
 }
 
 char* WriteZeros(char* out, int count) {
-  std::memset(out, '0', static_cast<std::size_t>(count));
-  return out + count;
+  for (int i = 0; i < count; ++i) *out++ = '0';
+  return out;
 }
 
 // Step 4: fixed notation for 10^-4 <= shown value < 10^15, scientific otherwise.

@@ -1,5 +1,6 @@
 #include "calculator/text_to_number.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -20,9 +21,14 @@ class DigitAccumulator {
   bool Take(std::string_view digits) {
     std::size_t i = 0;
     if (!inModel_) {
+      // Nineteen digits, leading zeros included, never reach 2^64: no check needed.
+      const std::size_t unchecked =
+          std::min(digits.size(), kUncheckedDigits - std::min(kUncheckedDigits, taken_));
+      for (; i < unchecked; ++i) exact_ = exact_ * 10 + static_cast<unsigned>(digits[i] - '0');
+      taken_ += unchecked;
       for (; i < digits.size(); ++i) {
         const unsigned d = static_cast<unsigned>(digits[i] - '0');
-        if (exact_ > (kMax - d) / 10) break;
+        if (exact_ > kLastExact / 10 || (exact_ == kLastExact / 10 && d > kLastExact % 10)) break;
         exact_ = exact_ * 10 + d;
       }
       if (i == digits.size()) return true;
@@ -41,8 +47,10 @@ class DigitAccumulator {
   Extended Value() const { return inModel_ ? value_ : FromUInt64(exact_); }
 
  private:
-  static constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+  static constexpr std::uint64_t kLastExact = std::numeric_limits<std::uint64_t>::max();
+  static constexpr std::size_t kUncheckedDigits = 19;
   std::uint64_t exact_ = 0;
+  std::size_t taken_ = 0;
   bool inModel_ = false;
   Extended value_;
 };
