@@ -1,6 +1,7 @@
 #include "window/form1.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +31,13 @@ Control* Bound(const QObject& form, std::string_view name) {
   return control;
 }
 
+// Holds the controls. A key that no control used ends here: the scroll area would
+// otherwise scroll the view with it while the entry or a button has the focus.
+class Canvas : public QWidget {
+ protected:
+  void keyPressEvent(QKeyEvent* event) override { event->accept(); }
+};
+
 }  // namespace
 
 TForm1::TForm1(ShellServices& shell, dentaku::CalculatorState& state, QWidget* parent)
@@ -56,7 +64,7 @@ void TForm1::BuildFromDescription() {
   client->setFrameShape(QFrame::NoFrame);
   client->setFocusPolicy(Qt::NoFocus);
   client->viewport()->setAutoFillBackground(false);
-  auto* canvas = new QWidget;
+  auto* canvas = new Canvas;
   canvas->setObjectName(QStringLiteral("Canvas"));
 
   // 3. The controls, in creation order.

@@ -122,6 +122,27 @@ class FormLayoutTest : public QObject {
     QCOMPARE(f.form.Button6->geometry(), QRect(120, 176, 83, 41));
   }
 
+  void keysNeverScrollTheView_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Down in entry") << "Edit1" << int(Qt::Key_Down);
+    QTest::newRow("PageDown in entry") << "Edit1" << int(Qt::Key_PageDown);
+    QTest::newRow("PageDown on button") << "Button1" << int(Qt::Key_PageDown);
+  }
+  void keysNeverScrollTheView() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    FormFixture f;
+    QVERIFY(f.ShowActive());
+    f.form.resize(100, 100);
+    auto* client = f.Find<QScrollArea>("ClientArea");
+    QTRY_VERIFY(client->verticalScrollBar()->isVisible());
+    f.Find(focus)->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(f.Find(focus), Qt::Key(key));
+    QCOMPARE(client->verticalScrollBar()->value(), 0);
+    QCOMPARE(client->horizontalScrollBar()->value(), 0);
+  }
+
   void entryHasNoLengthLimit() {
     FormFixture f;
     QVERIFY(f.ShowActive());
