@@ -20,13 +20,9 @@ using dentaku::Command;
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class Control>
 Control* Bound(const QObject& form, std::string_view name) {
-  auto* control = form.findChild<Control*>(FromUtf8(name));
+  auto* control = form.findChild<Control*>(QString::fromUtf8(name));
   if (!control) throw std::logic_error("form description lacks " + std::string(name));
   return control;
 }
@@ -49,8 +45,8 @@ void TForm1::BuildFromDescription() {
   using namespace dentaku;
 
   // 1. The window's own properties; its font decides the density ratio.
-  setObjectName(FromUtf8(kForm1Window.caption));
-  setWindowTitle(FromUtf8(kForm1Window.caption));
+  setObjectName(QString::fromUtf8(kForm1Window.name));
+  setWindowTitle(QString::fromUtf8(kForm1Window.caption));
   InstallFormFontSubstitutes();
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
@@ -79,14 +75,14 @@ void TForm1::BuildFromDescription() {
       control = edit;
     } else {
       auto* button = new TButton(canvas);
-      button->setText(FromUtf8(description.caption));
+      button->setText(QString::fromUtf8(description.caption));
       button->setFont(ButtonFont(textHeight));
       if (const Handler handler = description.onClick)
         connect(button, &QPushButton::clicked, this,
                 [this, handler, button] { Dispatch(handler, button); });
       control = button;
     }
-    control->setObjectName(FromUtf8(description.name));
+    control->setObjectName(QString::fromUtf8(description.name));
     control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
                          Scaled(description.width, textHeight), height);
     extent |= control->geometry();

@@ -10,6 +10,7 @@
 namespace dentaku {
 
 struct WindowDescription {
+  std::string_view name;
   int left, top;      // outer top-left corner on the desktop
   int width, height;  // outer size, frame and title bar included
   std::string_view caption;
@@ -18,7 +19,7 @@ struct WindowDescription {
   int usualBorder, usualTitleBar;
 };
 
-inline constexpr WindowDescription kForm1Window = {192, 114, 232, 267, "Form1", 4, 19};
+inline constexpr WindowDescription kForm1Window = {"Form1", 192, 114, 232, 267, "Form1", 4, 19};
 
 enum class ControlKind { Edit, Button };
 

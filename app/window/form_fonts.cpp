@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 3> kSubstituteFaces = {"IPAPGothic", "VL 
                                                               "Noto Sans CJK JP"};
 
 QString FormFace() {
-  return QString::fromUtf8(kFormFace.data(), kFormFace.size());
+  return QString::fromUtf8(kFormFace);
 }
 
 QFont FormFont(int pixels, bool bold) {
@@ -37,8 +37,7 @@ void InstallFormFontSubstitutes() {
   const QString face = FormFace();
   if (QFontDatabase::families().contains(face) || !QFont::substitutes(face).isEmpty()) return;
   QStringList substitutes;
-  for (std::string_view name : kSubstituteFaces)
-    substitutes << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  for (std::string_view name : kSubstituteFaces) substitutes << QString::fromUtf8(name);
   QFont::insertSubstitutions(face, substitutes);
 }
 

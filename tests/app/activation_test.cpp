@@ -5,6 +5,10 @@
 
 #include "form_fixture.h"
 
+namespace {
+enum Interruption { AnotherWindow, MinimiseAndRestore, ModalBox };
+}
+
 class ActivationTest : public QObject {
   Q_OBJECT
 
@@ -22,9 +26,9 @@ class ActivationTest : public QObject {
 
   void neverAgain_data() {
     QTest::addColumn<int>("interruption");
-    QTest::newRow("another window") << 0;
-    QTest::newRow("minimise and restore") << 1;
-    QTest::newRow("modal box") << 2;
+    QTest::newRow("another window") << int(AnotherWindow);
+    QTest::newRow("minimise and restore") << int(MinimiseAndRestore);
+    QTest::newRow("modal box") << int(ModalBox);
   }
   void neverAgain() {
     QFETCH(int, interruption);
@@ -35,17 +39,17 @@ class ActivationTest : public QObject {
     QWidget other;
     QDialog box(&f.form);
     switch (interruption) {
-      case 0:
+      case AnotherWindow:
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         break;
-      case 1:
+      case MinimiseAndRestore:
         f.form.showMinimized();
         QTRY_VERIFY(f.form.isMinimized());
         f.form.showNormal();
         break;
-      case 2:
+      case ModalBox:
         box.open();
         box.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&box));
