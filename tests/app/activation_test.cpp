@@ -37,7 +37,7 @@ class ActivationTest : public QObject {
     f.form.Button3->setFocus(Qt::MouseFocusReason);
     f.form.Edit1->setText(QStringLiteral("5"));
     QWidget other;
-    QDialog box(&f.form);
+    QDialog box;
     switch (interruption) {
       case AnotherWindow:
         other.show();
