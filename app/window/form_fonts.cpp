@@ -15,10 +15,11 @@ constexpr std::string_view kFormFace = "ＭＳ Ｐゴシック";
 constexpr int kWindowFontPixels = 12;
 constexpr int kButtonFontPixels = 21;
 
-// Proportional Japanese Gothic faces of free desktops, the closest in metrics first
-// (IPAPGothic keeps the em box and the proportional Latin of the original face).
-constexpr std::array<std::string_view, 3> kSubstituteFaces = {"IPAPGothic", "VL PGothic",
-                                                              "Noto Sans CJK JP"};
+// Stand-ins, tried in order: the face under its Latin name (where a desktop registers
+// only that one), then proportional Japanese Gothic faces of free desktops, the
+// closest in metrics first (IPAPGothic keeps the em box and the proportional Latin).
+constexpr std::array<std::string_view, 4> kSubstituteFaces = {"MS PGothic", "IPAPGothic",
+                                                              "VL PGothic", "Noto Sans CJK JP"};
 
 QString FormFace() {
   return QString::fromUtf8(kFormFace);
