@@ -17,7 +17,7 @@ std::string WithFinalFullStop(std::string_view message);
 // Longest text the box lays out; a longer one keeps its head and its tail (where the
 // final-character rule shows) around an ellipsis, so a huge entry cannot freeze the
 // program while the box measures it.
-inline constexpr qsizetype kMaxErrorBoxCharacters = 2000;
+inline constexpr qsizetype kMaxErrorBoxCharacters = 400;
 
 // The message as shown: the final-character rule on the whole message, then shortened
 // to kMaxErrorBoxCharacters without splitting a character.
