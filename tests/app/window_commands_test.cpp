@@ -2,6 +2,7 @@
 // failures, used as a person would: typing into the entry, clicking the buttons.
 
 #include <QtTest>
+#include <cstring>
 
 #include "calculator/calculator_state.h"
 #include "form_fixture.h"
