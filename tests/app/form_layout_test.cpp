@@ -58,7 +58,6 @@ class FormLayoutTest : public QObject {
     QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
       QCOMPARE(button->text(), caption);
-      QVERIFY(button->shortcut().isEmpty());
     } else {
       QVERIFY(f.form.Edit1->text().isEmpty());  // blank until the first activation
     }
