@@ -6,7 +6,7 @@
 namespace dentaku {
 
 void DesktopShell::ShowNotice(const QString& text) {
-  NoticeBox::Show(title_, text);
+  ShowNoticeBox(title_, text);
 }
 
 void DesktopShell::ReportFailure(const std::exception& failure) {

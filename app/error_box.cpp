@@ -1,11 +1,10 @@
 #include "error_box.h"
 
-#include <QMessageBox>
 #include <string_view>
 
-#include "activation_keeper.h"
 #include "calculator/failures.h"
 #include "error_text.h"
+#include "message_dialog.h"
 
 namespace dentaku {
 
@@ -21,13 +20,8 @@ std::string_view MessageOf(const std::exception& failure) {
 
 void ShowErrorBox(const QString& title, const std::exception& failure) {
   if (dynamic_cast<const EAbort*>(&failure)) return;
-  const ActivationKeeper keeper;
-  QMessageBox box(QMessageBox::Critical, title, ErrorBoxText(MessageOf(failure)), QMessageBox::Ok);
-  box.setObjectName(kErrorBoxName);
-  // The message carries the user's entry: never read it as markup.
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  MessageDialog::Run(kErrorBoxName, title, ErrorBoxText(MessageOf(failure)),
+                     MessageDialog::Icon::Stop, MessageDialog::OkText::Translated);
 }
 
 }  // namespace dentaku

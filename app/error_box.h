@@ -1,6 +1,6 @@
 #pragma once
-// The error box: one failure message under the application title, stop icon, one OK
-// button, modal over every window of the program. It does not decide what to report.
+// The error box: one failure message with the stop icon and one OK button; it does not
+// decide what to report.
 
 #include <QString>
 #include <exception>

@@ -2,7 +2,6 @@
 // buttons, modality, placement, every way of closing, and what the window is left with.
 
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "desktop_shell.h"
 #include "error_box.h"
 #include "host_window.h"
+#include "message_dialog.h"
 #include "modal_box.h"
 #include "notice_box.h"
 
@@ -24,30 +24,40 @@ namespace {
 const QString kTitle = QStringLiteral("Sample");
 const QString kNotice = QStringLiteral("0で割れません。");
 
-struct SeenErrorBox {
-  QString objectName, title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
+// What the user can see of a box, taken while it is up.
+struct SeenBox {
+  QString objectName, title, text, buttonText;
   Qt::TextFormat format = Qt::AutoText;
-  QMessageBox::StandardButtons buttons;
+  bool hasIcon = false;
   qsizetype buttonCount = 0;
+  bool buttonIsDefault = false;
   Qt::WindowModality modality = Qt::NonModal;
+  bool fixedSize = false;
 };
 
-SeenErrorBox LookAtAndDismiss(QWidget* widget) {
-  SeenErrorBox seen;
-  if (auto* box = qobject_cast<QMessageBox*>(widget)) {
-    seen = {box->objectName(),     box->windowTitle(),   box->text(),
-            box->icon(),           box->textFormat(),    box->standardButtons(),
-            box->buttons().size(), box->windowModality()};
-  }
-  QTest::keyClick(widget, Qt::Key_Return);
+SeenBox LookAt(QWidget* box) {
+  SeenBox seen;
+  const auto* text = box->findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+  const auto* icon = box->findChild<QLabel*>(dentaku::MessageDialog::kIconName);
+  const auto buttons = box->findChildren<QPushButton*>();
+  seen.objectName = box->objectName();
+  seen.title = box->windowTitle();
+  // Break opportunities for long runs are no part of the text the user reads.
+  seen.text = text ? text->text().remove(QChar(0x200B)) : QString();
+  seen.format = text ? text->textFormat() : Qt::AutoText;
+  seen.hasIcon = icon && !icon->pixmap().isNull();
+  seen.buttonCount = buttons.size();
+  seen.buttonText = buttons.isEmpty() ? QString() : buttons.front()->text();
+  seen.buttonIsDefault = !buttons.isEmpty() && buttons.front()->isDefault();
+  seen.modality = box->windowModality();
+  seen.fixedSize = box->minimumSize() == box->maximumSize();
   return seen;
 }
 
 enum class CloseWay { Enter, Escape, Space, Click, CloseRequest };
 
 void CloseNotice(QWidget* box, CloseWay way) {
-  auto* ok = box->findChild<QPushButton*>(dentaku::NoticeBox::kButtonName);
+  auto* ok = box->findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
   switch (way) {
     case CloseWay::Enter:
       QTest::keyClick(box, Qt::Key_Return);
@@ -96,18 +106,22 @@ class BoxesTest : public QObject {
   void ErrorBoxShowsFailure() {
     QFETCH(Failure, failure);
     QFETCH(QString, text);
-    SeenErrorBox seen;
-    const OnModalBox onBox([&](QWidget* box) { seen = LookAtAndDismiss(box); });
+    SeenBox seen;
+    const OnModalBox onBox([&](QWidget* box) {
+      seen = LookAt(box);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
     dentaku::ShowErrorBox(kTitle, *failure);
     QVERIFY(onBox.Seen());
     QCOMPARE(seen.objectName, QString(dentaku::kErrorBoxName));
     QCOMPARE(seen.title, kTitle);
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.format, Qt::PlainText);
-    QCOMPARE(seen.icon, QMessageBox::Critical);
-    QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(seen.hasIcon);
     QCOMPARE(seen.buttonCount, 1);
+    QVERIFY(seen.buttonIsDefault);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY(seen.fixedSize);
   }
 
   void ErrorBoxNeverShowsAbort() {
@@ -138,53 +152,59 @@ class BoxesTest : public QObject {
   }
 
   void NoticeBoxShowsTextAsItStands() {
-    dentaku::NoticeBox box(kTitle, kNotice);
+    SeenBox seen;
+    const OnModalBox onBox([&](QWidget* box) {
+      seen = LookAt(box);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    dentaku::ShowNoticeBox(kTitle, kNotice);
+    QVERIFY(onBox.Seen());
+    QCOMPARE(seen.objectName, QString(dentaku::kNoticeBoxName));
+    QCOMPARE(seen.title, kTitle);
+    QCOMPARE(seen.text, kNotice);
+    QCOMPARE(seen.format, Qt::PlainText);
+    QVERIFY(!seen.hasIcon);
+    QCOMPARE(seen.buttonCount, 1);
+    QCOMPARE(seen.buttonText, QStringLiteral("OK"));
+    QVERIFY(seen.buttonIsDefault);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QVERIFY(seen.fixedSize);
+  }
+
+  // The frame both boxes share: a close box only; the text on one line when it fits,
+  // otherwise wrapped within half the screen; the button centred under it; the box
+  // centred on the screen and never past its top-left edge.
+  void BoxLaysOutOnScreen_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("oneLine");
+    QTest::newRow("notice") << kNotice << true;
+    QTest::newRow("words") << QStringLiteral("割れません ").repeated(200) << false;
+    QTest::newRow("one long run of digits") << QStringLiteral("9").repeated(400) << false;
+  }
+  void BoxLaysOutOnScreen() {
+    QFETCH(QString, text);
+    QFETCH(bool, oneLine);
+    dentaku::MessageDialog box(kTitle, text, dentaku::MessageDialog::Icon::Stop,
+                               dentaku::MessageDialog::OkText::Translated);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const auto* text = box.findChild<QLabel*>(dentaku::NoticeBox::kTextName);
-    const auto buttons = box.findChildren<QPushButton*>();
-    QCOMPARE(box.windowTitle(), kTitle);
-    QCOMPARE(text->text(), kNotice);
-    QCOMPARE(text->textFormat(), Qt::PlainText);
-    // No icon: the text is the only label, and it holds no picture.
-    QCOMPARE(box.findChildren<QLabel*>().size(), 1);
-    QVERIFY(text->pixmap().isNull());
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons.front()->text(), QStringLiteral("OK"));
-    QVERIFY(buttons.front()->isDefault());
-    QCOMPARE(QApplication::focusWidget(), buttons.front());
-    QCOMPARE(box.windowModality(), Qt::ApplicationModal);
-    // Fixed size frame with a close box only.
-    QCOMPARE(box.minimumSize(), box.maximumSize());
+    const auto* label = box.findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+    const auto* ok = box.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    const QRect screen = box.screen()->geometry();
     QVERIFY(box.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                    Qt::WindowContextHelpButtonHint)));
-    // One line, the button centred under it.
-    QVERIFY(text->height() < 2 * text->fontMetrics().lineSpacing());
-    const QRect ok = buttons.front()->geometry();
-    QVERIFY(qAbs(ok.center().x() - box.rect().center().x()) <= 1);
-    QVERIFY(ok.top() >= text->geometry().bottom());
-  }
-
-  void NoticeBoxWrapsAndCentresOnScreen_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("short") << kNotice;
-    QTest::newRow("long") << QStringLiteral("割れません ").repeated(200);
-  }
-  void NoticeBoxWrapsAndCentresOnScreen() {
-    QFETCH(QString, text);
-    dentaku::NoticeBox box(kTitle, text);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    const QRect screen = box.screen()->geometry();
-    QVERIFY(box.findChild<QLabel*>(dentaku::NoticeBox::kTextName)->width() <= screen.width() / 2);
+    QVERIFY(label->width() <= screen.width() / 2);
+    QCOMPARE(label->height() < 2 * label->fontMetrics().lineSpacing(), oneLine);
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(qAbs(ok->mapTo(&box, ok->rect().center()).x() - box.rect().center().x()) <= 1);
     const QRect frame = box.frameGeometry();
     QVERIFY(frame.left() >= screen.left());
     QVERIFY(frame.top() >= screen.top());
-    if (frame.height() < screen.height()) {
-      QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+    QVERIFY(frame.right() <= screen.right());
+    if (frame.height() < screen.height())
       QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
-    }
+    QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
   }
 
   // Every way out ends the box alike: the command goes on, and the window that was
@@ -205,7 +225,7 @@ class BoxesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&host));
     QString seenText;
     const OnModalBox onBox([&](QWidget* box) {
-      seenText = box->findChild<QLabel*>(dentaku::NoticeBox::kTextName)->text();
+      seenText = box->findChild<QLabel*>(dentaku::MessageDialog::kTextName)->text();
       CloseNotice(box, way);
     });
     QTest::mouseClick(host.button, Qt::LeftButton);

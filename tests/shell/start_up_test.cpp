@@ -3,13 +3,14 @@
 
 #include "start_up.h"
 
-#include <QMessageBox>
+#include <QLabel>
 #include <QTest>
 #include <stdexcept>
 
 #include "calculator/failures.h"
 #include "desktop_shell.h"
 #include "error_box.h"
+#include "message_dialog.h"
 #include "modal_box.h"
 
 namespace {
@@ -43,7 +44,7 @@ class StartUpTest : public QObject {
     const OnModalBox onBox([&](QWidget* box) {
       seenName = box->objectName();
       seenTitle = box->windowTitle();
-      seenText = qobject_cast<QMessageBox*>(box)->text();
+      seenText = box->findChild<QLabel*>(dentaku::MessageDialog::kTextName)->text();
       for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) visible << w;
       QTest::keyClick(box, Qt::Key_Return);

@@ -1,0 +1,114 @@
+#include "message_dialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "activation_keeper.h"
+
+namespace dentaku {
+
+namespace {
+
+// A label wraps only where a line may break; a long run without one (a pasted entry of
+// digits) gets invisible break opportunities, so it wraps instead of running off the box.
+QString WithBreakOpportunities(const QString& text) {
+  constexpr qsizetype kLongestRun = 32;
+  constexpr QChar kZeroWidthSpace = u'\u200B';
+  QString shown;
+  shown.reserve(text.size());
+  qsizetype run = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestRun && !c.isLowSurrogate()) {
+      shown += kZeroWidthSpace;
+      run = 1;
+    }
+    shown += c;
+  }
+  return shown;
+}
+
+}  // namespace
+
+MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      text_(new QLabel(WithBreakOpportunities(text), this)) {
+  setWindowTitle(title);
+  setWindowModality(Qt::ApplicationModal);
+
+  // The text may carry the user's entry: never read it as markup.
+  text_->setObjectName(kTextName);
+  text_->setTextFormat(Qt::PlainText);
+  text_->setWordWrap(true);
+  text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->setCenterButtons(true);
+  ok_ = okText == OkText::Literal
+            ? buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)
+            : buttons->addButton(QDialogButtonBox::Ok);
+  ok_->setObjectName(kButtonName);
+  ok_->setDefault(true);
+  // Enter and Space click the button; Esc, the close box and Alt+F4 reject the dialog.
+  // Every way ends the box alike.
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* content = new QHBoxLayout;
+  if (icon == Icon::Stop) {
+    auto* picture = new QLabel(this);
+    picture->setObjectName(kIconName);
+    const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    picture->setPixmap(
+        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(extent));
+    picture->setAlignment(Qt::AlignTop);
+    content->addWidget(picture);
+  }
+  content->addWidget(text_, 1, Qt::AlignTop);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(content);
+  layout->addWidget(buttons);
+  // Just large enough for its content, and not resizable.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void MessageDialog::Run(const char* name, const QString& title, const QString& text, Icon icon,
+                        OkText okText) {
+  const ActivationKeeper keeper;
+  MessageDialog box(title, text, icon, okText);
+  box.setObjectName(name);
+  if (keeper.Window()) box.setScreen(keeper.Window()->screen());
+  box.exec();
+}
+
+void MessageDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PlaceOnScreen();
+  ok_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MessageDialog::PlaceOnScreen() {
+  const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!target) return;
+  const QRect area = target->geometry();
+  // As wide as the text's longest line, wrapped within half the screen.
+  const int widest = area.width() / 2;
+  const QRect natural = text_->fontMetrics().boundingRect(QRect(0, 0, widest, area.height()),
+                                                          Qt::TextWordWrap, text_->text());
+  text_->setFixedWidth(std::min(widest, natural.width() + 1));
+  adjustSize();
+  const QSize size = frameGeometry().size();
+  const int x = std::max(area.left(), area.left() + (area.width() - size.width()) / 2);
+  const int y = std::max(area.top(), area.top() + (area.height() - size.height()) / 2);
+  move(x, y);
+}
+
+}  // namespace dentaku

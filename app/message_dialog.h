@@ -1,0 +1,45 @@
+#pragma once
+// The frame both boxes share: a text wrapped within half the screen, an optional stop
+// icon and one OK button that is default and cancel button at once, under the
+// application title, application modal, fixed size, centred on the screen of the last
+// active window. It decides nothing about what it shows.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace dentaku {
+
+class MessageDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum class Icon { None, Stop };
+  // "OK" exactly, or the standard button's text in the user's language.
+  enum class OkText { Literal, Translated };
+
+  // Names by which tests find the parts of a box.
+  static constexpr char kTextName[] = "BoxText";
+  static constexpr char kIconName[] = "BoxIcon";
+  static constexpr char kButtonName[] = "BoxOk";
+
+  MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText);
+
+  // Shows a box modally and returns once it has closed, whichever way; the window
+  // that was active before gets the activation back.
+  static void Run(const char* name, const QString& title, const QString& text, Icon icon,
+                  OkText okText);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Centred on its screen, never above or left of its edge.
+  void PlaceOnScreen();
+
+  QLabel* text_;
+  QPushButton* ok_;
+};
+
+}  // namespace dentaku
