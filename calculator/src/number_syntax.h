@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "digit_runs.h"
+
 namespace dentaku {
 
 struct NumberSyntax {
@@ -21,12 +23,15 @@ constexpr bool IsDigit(char c) {
 }
 
 // Empty when the text is no number by its form.
-constexpr std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char separator) {
+inline std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char separator) {
   NumberSyntax syntax;
   std::size_t i = 0;
   const std::size_t n = text.size();
   const auto takeDigits = [&] {
     const std::size_t begin = i;
+    if constexpr (kEightDigitsAtATime) {
+      while (n - i >= 8 && AreEightDigits(LoadEight(text.data() + i))) i += 8;
+    }
     while (i < n && IsDigit(text[i])) ++i;
     return text.substr(begin, i - begin);
   };

@@ -7,6 +7,7 @@
 #include "calculator/decimal_separator.h"
 #include "calculator/failures.h"
 #include "calculator/powers_of_ten.h"
+#include "digit_runs.h"
 #include "number_syntax.h"
 
 namespace dentaku {
@@ -24,11 +25,15 @@ class DigitAccumulator {
       // Nineteen digits, leading zeros included, never reach 2^64: no check needed.
       const std::size_t unchecked =
           std::min(digits.size(), kUncheckedDigits - std::min(kUncheckedDigits, taken_));
+      if constexpr (kEightDigitsAtATime) {
+        for (; unchecked - i >= 8; i += 8)
+          exact_ = exact_ * 100'000'000 + ValueOfEight(LoadEight(digits.data() + i));
+      }
       for (; i < unchecked; ++i) exact_ = exact_ * 10 + static_cast<unsigned>(digits[i] - '0');
       taken_ += unchecked;
       for (; i < digits.size(); ++i) {
         const unsigned d = static_cast<unsigned>(digits[i] - '0');
-        if (exact_ > kLastExact / 10 || (exact_ == kLastExact / 10 && d > kLastExact % 10)) break;
+        if (exact_ > kMaxExact / 10 || (exact_ == kMaxExact / 10 && d > kMaxExact % 10)) break;
         exact_ = exact_ * 10 + d;
       }
       if (i == digits.size()) return true;
@@ -47,7 +52,7 @@ class DigitAccumulator {
   Extended Value() const { return inModel_ ? value_ : FromUInt64(exact_); }
 
  private:
-  static constexpr std::uint64_t kLastExact = std::numeric_limits<std::uint64_t>::max();
+  static constexpr std::uint64_t kMaxExact = std::numeric_limits<std::uint64_t>::max();
   static constexpr std::size_t kUncheckedDigits = 19;
   std::uint64_t exact_ = 0;
   std::size_t taken_ = 0;

@@ -120,6 +120,26 @@ TEST(TextToNumberSyntax, MessageKeepsTheTextWhole) {
   ExpectRefused({" abc", "abc ", "100%s%d", "'", longText}, '.');
 }
 
+// Where the exact integer accumulation hands over to the rounded one, and digit runs
+// around the eight-byte blocks in which they are scanned.
+TEST(TextToNumberDigits, AccumulationAroundTwoToThe64) {
+  ExpectAccepted({{"18446744073709551615", {0x403E, 0xFFFFFFFFFFFFFFFF}},
+                  {"18446744073709551616", {0x403F, 0x8000000000000000}},
+                  // 2^64 + 1 and 2^64 + 3 are ties: to the even significand.
+                  {"18446744073709551617", {0x403F, 0x8000000000000000}},
+                  {"18446744073709551619", {0x403F, 0x8000000000000002}},
+                  {"1844674407370955161.9", {0x403B, 0xCCCCCCCCCCCCCCD0}},
+                  {"0000000000000000000000000012", kTwelve},
+                  {"12345678", {0x4016, 0xBC614E0000000000}},
+                  {"1234567.8e1", {0x4016, 0xBC614E0000000000}},
+                  {"00000000.5", kHalf},
+                  {"0.50000000", kHalf}},
+                 '.');
+  ExpectRefused({"1234567x", "12345678x", "123456789x", "1234567890123456x", "12345678.1234567x",
+                 "1234567¸", "12345678 9", "1234567:"},
+                '.');
+}
+
 TEST(TextToNumberExponent, DigitsAndSigns) {
   ExpectAccepted({{"1e", kOne},
                   {"1E+", kOne},
