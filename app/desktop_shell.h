@@ -15,8 +15,6 @@ class DesktopShell : public ShellServices {
   void ShowNotice(const QString& text) override;
   void ReportFailure(const std::exception& failure) override;
 
-  const QString& Title() const { return title_; }
-
  private:
   QString title_;
 };
