@@ -46,13 +46,15 @@ std::optional<std::uint32_t> ParseBits(std::string_view hex) {
   return bits;
 }
 
-// The buttons by caption.
-constexpr std::array<std::pair<std::string_view, Command>, 6> kButtons = {{
+// The buttons by their ASCII names, "/" and "C", or by their captions "÷" and "クリア".
+constexpr std::array<std::pair<std::string_view, Command>, 8> kButtons = {{
     {"+", Command::Add},
     {"-", Command::Subtract},
     {"*", Command::Multiply},
+    {"/", Command::Divide},
     {"÷", Command::Divide},
     {"=", Command::Equals},
+    {"C", Command::Clear},
     {"クリア", Command::Clear},
 }};
 
@@ -106,8 +108,10 @@ std::vector<std::string> RequestHandler::Handle(std::string_view line) {
   if (name == "reset") {
     if (space != std::string_view::npos) return Error("reset takes no argument");
     ProcessCalculatorState() = CalculatorState{};
-    // As after start-up: the window's first activation shows "0".
+    // As after start-up: the window's first activation shows "0", and the driver's
+    // separator is "." whatever the locale.
     view_.SetEntry("0");
+    SetDecimalSeparator('.');
     return {"ok"};
   }
   if (space == std::string_view::npos) {
