@@ -2,12 +2,12 @@
 // in the error box, exit code 0 whatever happens.
 
 #include <QApplication>
-#include <QIcon>
 
 #include "application_title.h"
 #include "calculator/decimal_separator.h"
 #include "desktop_shell.h"
 #include "locale_change_filter.h"
+#include "main_icon.h"
 #include "qt_translations.h"
 #include "start_show_state.h"
 #include "start_up.h"
@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   // The name towards the desktop; a display name would be appended to "Form1".
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/dentaku/mainicon.png")));
+  QApplication::setWindowIcon(dentaku::MainIcon());
   dentaku::InstallQtTranslations(application);
 
   dentaku::SetDecimalSeparator(dentaku::ReadLocaleDecimalSeparator());

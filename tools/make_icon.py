@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the program icon MAINICON: a small calculator, 32x32 in the 16-colour
-Windows palette. Writes the PNG (window icon, hicolor 32x32) and the ICO (Windows
-resource). Standard library only; run it again after changing the picture:
+Windows palette. Writes the XPM (compiled into the program as its window icon), the
+PNG (hicolor 32x32) and the ICO (Windows resource). Standard library only; run it
+again after changing the picture:
 
     python3 tools/make_icon.py app/resources/icons
 """
@@ -105,11 +106,25 @@ def ico(px):
     return directory + image
 
 
+def xpm(px):
+    """C source of an XPM array, one character a pixel; "." is transparent."""
+    used = sorted({p for row in px for p in row if p is not None})
+    code = {p: "0123456789abcdef"[p] for p in used}
+    lines = [f"{SIZE} {SIZE} {len(used) + 1} 1", ". c None"]
+    lines += [f"{code[p]} c #{r:02X}{g:02X}{b:02X}" for p in used
+              for (r, g, b) in [PALETTE[p]]]
+    lines += ["".join("." if p is None else code[p] for p in row) for row in px]
+    body = ",\n".join(f'    "{line}"' for line in lines)
+    return ("/* XPM */\n/* Written by tools/make_icon.py. */\n"
+            "static const char* const kMainIconXpm[] = {\n" + body + "\n};\n")
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     px = draw()
     (out / "mainicon.png").write_bytes(png(px))
     (out / "mainicon.ico").write_bytes(ico(px))
+    (out / "mainicon.xpm").write_text(xpm(px))
 
 
 if __name__ == "__main__":
