@@ -29,9 +29,12 @@ Unpacked Unpack(Extended a) {
   return {IsNegative(a), 1 - kExtendedBias - shift, a.significand << shift};
 }
 
-constexpr Extended SignedZero(bool negative) { return {negative ? kSignBit : std::uint16_t{0}, 0}; }
+constexpr Extended SignedZero(bool negative) {
+  return {negative ? kSignBit : std::uint16_t{0}, 0};
+}
 constexpr Extended Infinity(bool negative) {
-  return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | kExtendedMaxExponent), kIntegerBit};
+  return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | kExtendedMaxExponent),
+          kIntegerBit};
 }
 
 // Rounds sig:rest (the exact value (sig + rest / 2^64) × 2^(exponent - 63), top bit of sig
@@ -70,7 +73,9 @@ Extended RoundAndPack(bool negative, int exponent, std::uint64_t sig, std::uint6
   return {static_cast<std::uint16_t>((negative ? kSignBit : 0) | biased), sig};
 }
 
-Extended Pack(const Unpacked& u) { return RoundAndPack(u.negative, u.exponent, u.sig, 0); }
+Extended Pack(const Unpacked& u) {
+  return RoundAndPack(u.negative, u.exponent, u.sig, 0);
+}
 
 // The NaN an operation on a NaN returns: the operand made quiet.
 Extended PropagateNaN(Extended a, Extended b) {
@@ -101,7 +106,8 @@ Extended WidenSingle(float v) {
     const int shift = std::countl_zero(fraction);
     return Pack({negative, -149 + 63 - shift, fraction << shift});
   }
-  return Pack({negative, static_cast<int>(field) - 127, ((std::uint64_t{1} << 23) | fraction) << 40});
+  return Pack(
+      {negative, static_cast<int>(field) - 127, ((std::uint64_t{1} << 23) | fraction) << 40});
 }
 
 Extended Add(Extended a, Extended b) {
@@ -161,7 +167,9 @@ Extended Add(Extended a, Extended b) {
   return RoundAndPack(x.negative, exponent, hi, lo);
 }
 
-Extended Subtract(Extended a, Extended b) { return Add(a, Negate(b)); }
+Extended Subtract(Extended a, Extended b) {
+  return Add(a, Negate(b));
+}
 
 Extended Multiply(Extended a, Extended b) {
   const bool negative = IsNegative(a) != IsNegative(b);
@@ -174,7 +182,8 @@ Extended Multiply(Extended a, Extended b) {
 
   const Unpacked x = Unpack(a), y = Unpack(b);
   const U128 p = detail::Multiply64(x.sig, y.sig);  // in [2^126, 2^128)
-  if ((p.hi & kIntegerBit) != 0) return RoundAndPack(negative, x.exponent + y.exponent + 1, p.hi, p.lo);
+  if ((p.hi & kIntegerBit) != 0)
+    return RoundAndPack(negative, x.exponent + y.exponent + 1, p.hi, p.lo);
   return RoundAndPack(negative, x.exponent + y.exponent, (p.hi << 1) | (p.lo >> 63), p.lo << 1);
 }
 
@@ -225,7 +234,7 @@ std::optional<float> NarrowToSingle(Extended a) {
   const Unpacked u = Unpack(a);
   // 1. The weight of the result's last bit: 24 significant bits, but never below 2^-149.
   const int lastBit = u.exponent - 23 > -149 ? u.exponent - 23 : -149;
-  const int dropped = lastBit - (u.exponent - 63);  // 40 or more
+  const int dropped = lastBit - (u.exponent - 63);     // 40 or more
   if (dropped > 64) return u.negative ? -0.0f : 0.0f;  // below half the smallest subnormal
   // 2. Round the dropped bits (left-aligned in `rest`) to nearest, ties to even.
   std::uint64_t units = dropped == 64 ? 0 : u.sig >> dropped;

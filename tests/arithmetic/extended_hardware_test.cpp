@@ -55,10 +55,14 @@ class OperandSource {
  private:
   std::uint64_t Significand() {
     switch (rng_() % 4) {
-      case 0: return rng_();
-      case 1: return rng_() & (rng_() & rng_());  // few bits
-      case 2: return ~std::uint64_t{0} << (rng_() % 64);  // a run of ones
-      default: return rng_() << (rng_() % 64);  // trailing zeros
+      case 0:
+        return rng_();
+      case 1:
+        return rng_() & (rng_() & rng_());  // few bits
+      case 2:
+        return ~std::uint64_t{0} << (rng_() % 64);  // a run of ones
+      default:
+        return rng_() << (rng_() % 64);  // trailing zeros
     }
   }
 
@@ -66,13 +70,24 @@ class OperandSource {
     const std::uint16_t sign = (rng_() & 1) != 0 ? 0x8000 : 0;
     const std::uint64_t top = std::uint64_t{1} << 63;
     switch (family) {
-      case 0: exponent = 1 + static_cast<int>(rng_() % 0x7FFE); break;
-      case 1: exponent = kExtendedBias - 70 + static_cast<int>(rng_() % 141); break;
-      case 2: exponent = 0x7FFE - static_cast<int>(rng_() % 70); break;
-      case 3: exponent = 1 + static_cast<int>(rng_() % 70); break;
-      case 4: return {sign, Significand() >> (1 + rng_() % 63)};  // subnormal
-      case 5: return {sign, 0};
-      default: break;
+      case 0:
+        exponent = 1 + static_cast<int>(rng_() % 0x7FFE);
+        break;
+      case 1:
+        exponent = kExtendedBias - 70 + static_cast<int>(rng_() % 141);
+        break;
+      case 2:
+        exponent = 0x7FFE - static_cast<int>(rng_() % 70);
+        break;
+      case 3:
+        exponent = 1 + static_cast<int>(rng_() % 70);
+        break;
+      case 4:
+        return {sign, Significand() >> (1 + rng_() % 63)};  // subnormal
+      case 5:
+        return {sign, 0};
+      default:
+        break;
     }
     if (exponent < 1 || exponent > 0x7FFE) return {sign, Significand() >> 1};
     return {static_cast<std::uint16_t>(sign | exponent), top | Significand()};
@@ -101,10 +116,30 @@ class ExtendedHardware : public testing::Test {
       const Extended got = model(a, b);
       if (!SameResult(got, expected) && ++mismatches <= 10) {
         ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand << " , "
-                      << b.signExponent << ":" << b.significand << " -> model "
-                      << got.signExponent << ":" << got.significand << ", x87 "
-                      << expected.signExponent << ":" << expected.significand;
+                      << b.signExponent << ":" << b.significand << " -> model " << got.signExponent
+                      << ":" << got.significand << ", x87 " << expected.signExponent << ":"
+                      << expected.significand;
       }
+    }
+    EXPECT_EQ(mismatches, 0);
+  }
+
+  // `same` on operands of every family, three in four of them with an unbiased exponent
+  // from `low` to `high`.
+  template <typename Same>
+  void CompareUnary(std::uint64_t seed, int low, int high, Same same) {
+    OperandSource source(seed);
+    std::mt19937_64 rng(seed);
+    int mismatches = 0;
+    for (int i = 0; i < kOperands; ++i) {
+      Extended a = source.Next();
+      if ((i & 3) != 0) {
+        const auto exponent = kExtendedBias + low + static_cast<int>(rng() % (high - low + 1));
+        a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) | exponent);
+        a.significand |= std::uint64_t{1} << 63;
+      }
+      if (!same(a) && ++mismatches <= 10)
+        ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand;
     }
     EXPECT_EQ(mismatches, 0);
   }
@@ -124,46 +159,21 @@ TEST_F(ExtendedHardware, Divide) {
 }
 
 TEST_F(ExtendedHardware, RoundToInteger) {
-  OperandSource source(5);
-  std::mt19937_64 rng(5);
-  int mismatches = 0;
-  for (int i = 0; i < kOperands; ++i) {
-    // Mostly values with a fraction to round: exponents from -2 to 64.
-    Extended a = source.Next();
-    if ((i & 3) != 0)
-      a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) |
-                                                  (kExtendedBias - 2 + rng() % 67));
-    if (BiasedExponent(a) != 0) a.significand |= std::uint64_t{1} << 63;
-    const Extended expected = FromHardware(std::rint(ToHardware(a)));
-    const Extended got = RoundToInteger(a);
-    if (!SameResult(got, expected) && ++mismatches <= 10)
-      ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand;
-  }
-  EXPECT_EQ(mismatches, 0);
+  // Mostly values with a fraction to round.
+  CompareUnary(5, -2, 64, [](Extended a) {
+    return SameResult(RoundToInteger(a), FromHardware(std::rint(ToHardware(a))));
+  });
 }
 
 TEST_F(ExtendedHardware, NarrowToSingle) {
-  OperandSource source(6);
-  std::mt19937_64 rng(6);
-  int mismatches = 0;
-  for (int i = 0; i < kOperands; ++i) {
-    // Mostly the single range and just beyond it at both ends.
-    Extended a = source.Next();
-    if ((i & 3) != 0) {
-      a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) |
-                                                  (kExtendedBias - 160 + rng() % 300));
-      a.significand |= std::uint64_t{1} << 63;
-    }
+  // Mostly the single range and just beyond it at both ends.
+  CompareUnary(6, -160, 139, [](Extended a) {
     const float hardware = static_cast<float>(ToHardware(a));
     const auto got = NarrowToSingle(a);
-    const bool same = std::isinf(hardware)
-                          ? !got.has_value()
-                          : got.has_value() && std::bit_cast<std::uint32_t>(*got) ==
-                                                   std::bit_cast<std::uint32_t>(hardware);
-    if (!same && ++mismatches <= 10)
-      ADD_FAILURE() << std::hex << a.signExponent << ":" << a.significand;
-  }
-  EXPECT_EQ(mismatches, 0);
+    if (std::isinf(hardware)) return !got.has_value();
+    return got.has_value() &&
+           std::bit_cast<std::uint32_t>(*got) == std::bit_cast<std::uint32_t>(hardware);
+  });
 }
 
 TEST_F(ExtendedHardware, WidenSingleAndFromUInt64) {
@@ -184,7 +194,9 @@ TEST_F(ExtendedHardware, WidenSingleAndFromUInt64) {
 
 #else
 
-TEST(ExtendedHardware, NeedsX87) { GTEST_SKIP() << "no x87 80-bit long double on this platform"; }
+TEST(ExtendedHardware, NeedsX87) {
+  GTEST_SKIP() << "no x87 80-bit long double on this platform";
+}
 
 #endif
 

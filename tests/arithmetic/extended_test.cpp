@@ -16,7 +16,9 @@ void PrintTo(const Extended& e, std::ostream* os) {
 
 namespace {
 
-constexpr Extended X(std::uint16_t se, std::uint64_t m) { return {se, m}; }
+constexpr Extended X(std::uint16_t se, std::uint64_t m) {
+  return {se, m};
+}
 constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
 
 constexpr Extended kOne = X(0x3FFF, kTop);
@@ -30,7 +32,9 @@ constexpr Extended kIndefinite = X(0xFFFF, 0xC000000000000000);
 // 1 + 2^-63: the last bit of the significand set.
 constexpr Extended kOnePlusUlp = X(0x3FFF, kTop | 1);
 
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+std::uint32_t Bits(float f) {
+  return std::bit_cast<std::uint32_t>(f);
+}
 
 struct BinaryCase {
   const char* name;
@@ -59,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 1 - 2^-65 needs the guard bits: it rounds back up to 1.
         BinaryCase{"borrow_then_round", kOne, X(0xBFBE, kTop), kOne},
         // 2 - (1 + 2^-63) = 1 - 2^-63: exact after one normalising shift.
-        BinaryCase{"normalising_shift", kTwo, Negate(kOnePlusUlp), X(0x3FFE, ~std::uint64_t{0} << 1)},
+        BinaryCase{"normalising_shift", kTwo, Negate(kOnePlusUlp),
+                   X(0x3FFE, ~std::uint64_t{0} << 1)},
         BinaryCase{"overflow_to_infinity", kMax, X(0x7FBE, kTop), kInf},
         BinaryCase{"just_below_overflow", kMax, X(0x7FBD, kTop), kMax},
         BinaryCase{"subnormals_add_exactly", kMinSubnormal, kMinSubnormal, X(0, 2)},
@@ -94,20 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 class DivideCases : public testing::TestWithParam<BinaryCase> {};
-TEST_P(DivideCases, RoundsOnce) { EXPECT_EQ(Divide(GetParam().a, GetParam().b), GetParam().expected); }
+TEST_P(DivideCases, RoundsOnce) {
+  EXPECT_EQ(Divide(GetParam().a, GetParam().b), GetParam().expected);
+}
 INSTANTIATE_TEST_SUITE_P(
     Extended, DivideCases,
-    testing::Values(
-        BinaryCase{"exact", kOne, kTwo, kHalf},
-        // 1/3 = 0.0101...b: the 64 bits 0xAAAA...AAAA and a remainder above the tie.
-        BinaryCase{"one_third", kOne, X(0x4000, 0xC000000000000000), X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
-        BinaryCase{"two_thirds", kTwo, X(0x4000, 0xC000000000000000), X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
-        BinaryCase{"ten_by_ten", X(0x4002, 0xA000000000000000), X(0x4002, 0xA000000000000000), kOne},
-        BinaryCase{"overflow", kMax, kHalf, kInf},
-        BinaryCase{"to_subnormal", kMinNormal, kTwo, X(0, kTop >> 1)},
-        BinaryCase{"to_zero", kMinSubnormal, X(0x4000, 0xC000000000000000), X(0, 0)},
-        BinaryCase{"by_zero", Negate(kOne), X(0, 0), Negate(kInf)},
-        BinaryCase{"zero_by_zero", X(0, 0), X(0, 0), kIndefinite}),
+    testing::Values(BinaryCase{"exact", kOne, kTwo, kHalf},
+                    // 1/3 = 0.0101...b: the 64 bits 0xAAAA...AAAA and a remainder above the tie.
+                    BinaryCase{"one_third", kOne, X(0x4000, 0xC000000000000000),
+                               X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
+                    BinaryCase{"two_thirds", kTwo, X(0x4000, 0xC000000000000000),
+                               X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
+                    BinaryCase{"ten_by_ten", X(0x4002, 0xA000000000000000),
+                               X(0x4002, 0xA000000000000000), kOne},
+                    BinaryCase{"overflow", kMax, kHalf, kInf},
+                    BinaryCase{"to_subnormal", kMinNormal, kTwo, X(0, kTop >> 1)},
+                    BinaryCase{"to_zero", kMinSubnormal, X(0x4000, 0xC000000000000000), X(0, 0)},
+                    BinaryCase{"by_zero", Negate(kOne), X(0, 0), Negate(kInf)},
+                    BinaryCase{"zero_by_zero", X(0, 0), X(0, 0), kIndefinite}),
     [](const auto& info) { return info.param.name; });
 
 struct UnaryCase {
@@ -115,7 +124,9 @@ struct UnaryCase {
   Extended a, expected;
 };
 class RoundToIntegerCases : public testing::TestWithParam<UnaryCase> {};
-TEST_P(RoundToIntegerCases, TiesToEven) { EXPECT_EQ(RoundToInteger(GetParam().a), GetParam().expected); }
+TEST_P(RoundToIntegerCases, TiesToEven) {
+  EXPECT_EQ(RoundToInteger(GetParam().a), GetParam().expected);
+}
 INSTANTIATE_TEST_SUITE_P(
     Extended, RoundToIntegerCases,
     testing::Values(UnaryCase{"half_to_zero", kHalf, X(0, 0)},
@@ -126,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UnaryCase{"quarter", X(0x3FFD, kTop), X(0, 0)},
                     UnaryCase{"subnormal", kMinSubnormal, X(0, 0)},
                     // 2^63 - 0.5: the last fraction bit, a tie, to the even 2^63.
-                    UnaryCase{"largest_fraction_tie", X(0x403D, ~std::uint64_t{0}), X(0x403E, kTop)},
-                    UnaryCase{"already_integral", kMax, kMax},
-                    UnaryCase{"infinity", kInf, kInf}),
+                    UnaryCase{"largest_fraction_tie", X(0x403D, ~std::uint64_t{0}),
+                              X(0x403E, kTop)},
+                    UnaryCase{"already_integral", kMax, kMax}, UnaryCase{"infinity", kInf, kInf}),
     [](const auto& info) { return info.param.name; });
 
 struct NarrowCase {
@@ -153,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2^128 - 2^104 - anything below the tie with 2^128 stays the largest single.
         NarrowCase{"largest_finite", X(0x407E, 0xFFFFFF7FFFFFFFFF), 0x7F7FFFFF},
         NarrowCase{"smallest_normal", X(0x3F81, kTop), 0x00800000},
-        NarrowCase{"subnormal_tie_down", X(0x3F69, kTop), 0x00000000},    // 2^-150
+        NarrowCase{"subnormal_tie_down", X(0x3F69, kTop), 0x00000000},  // 2^-150
         NarrowCase{"subnormal_above_tie", X(0x3F69, kTop | 1), 0x00000001},
         NarrowCase{"subnormal_tie_up", X(0x3F6A, 0xC000000000000000), 0x00000002},  // 3 × 2^-150
         NarrowCase{"subnormal_rounds_to_normal", X(0x3F80, ~std::uint64_t{0}), 0x00800000},
@@ -189,8 +200,8 @@ TEST(Extended, IntegerConversionsAreExact) {
   EXPECT_EQ(FromUInt64(0), X(0, 0));
   EXPECT_EQ(FromUInt64(1), kOne);
   EXPECT_EQ(FromUInt64(~std::uint64_t{0}), X(0x403E, ~std::uint64_t{0}));
-  for (const std::uint64_t n : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{999999999999999999},
-                                ~std::uint64_t{0}}) {
+  for (const std::uint64_t n :
+       {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{999999999999999999}, ~std::uint64_t{0}}) {
     EXPECT_EQ(ToUInt64(FromUInt64(n)), n);
   }
 }

@@ -1,11 +1,12 @@
 // Every entry of the power-of-ten tables against exact integer arithmetic, and the
 // scaling's use of them.
+#include "calculator/powers_of_ten.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "calculator/powers_of_ten.h"
 #include "calculator/powers_of_ten_tables.h"
 
 namespace dentaku {
@@ -77,9 +78,9 @@ TEST(PowersOfTen, ScalingUsesOneTwoOrThreeRoundedSteps) {
                      kPowersOfTenStep512[4999 / 512 - 1]));
   EXPECT_EQ(ScaleByPowerOfTen(one, -1), Divide(one, kPowersOfTen[1]));
   // 544 = 0 + 32 × 17 (17 mod 16 = 1) + 512 × 1: all three steps, the first a division by 1.
-  EXPECT_EQ(ScaleByPowerOfTen(one, -544),
-            Divide(Divide(Divide(one, kPowersOfTen[0]), kPowersOfTenStep32[0]),
-                   kPowersOfTenStep512[0]));
+  EXPECT_EQ(
+      ScaleByPowerOfTen(one, -544),
+      Divide(Divide(Divide(one, kPowersOfTen[0]), kPowersOfTenStep32[0]), kPowersOfTenStep512[0]));
   EXPECT_FALSE(IsFinite(ScaleByPowerOfTen(FromUInt64(2), 4932)));
   EXPECT_EQ(ScaleByPowerOfTen(FromUInt64(~std::uint64_t{0}), -5120), Extended{});
 }

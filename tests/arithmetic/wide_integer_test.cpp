@@ -27,12 +27,14 @@ TEST(WideInteger, PortableFormsAgreeWithTheNativeOnes) {
 
 TEST(WideInteger, DivisionEdges) {
   constexpr std::uint64_t kMax = ~std::uint64_t{0};
-  const QuotientRemainder q = DividePortable(kMax - 1, kMax, kMax);  // (2^128 - 2^64 - 1) / (2^64 - 1)
+  const QuotientRemainder q =
+      DividePortable(kMax - 1, kMax, kMax);  // (2^128 - 2^64 - 1) / (2^64 - 1)
   EXPECT_EQ(q.quotient, kMax);
   EXPECT_EQ(q.remainder, kMax - 1);
   EXPECT_EQ(DividePortable(0, 7, 1).quotient, 7u);
   EXPECT_EQ(DividePortable(1, 0, 2).quotient, std::uint64_t{1} << 63);
-  static_assert(MultiplyPortable(kMax, kMax).hi == kMax - 1 && MultiplyPortable(kMax, kMax).lo == 1);
+  static_assert(MultiplyPortable(kMax, kMax).hi == kMax - 1 &&
+                MultiplyPortable(kMax, kMax).lo == 1);
 }
 
 }  // namespace

@@ -24,14 +24,24 @@ struct Extended {
 inline constexpr int kExtendedBias = 16383;
 inline constexpr std::uint16_t kExtendedMaxExponent = 0x7FFF;
 
-constexpr bool IsNegative(Extended a) { return (a.signExponent & 0x8000) != 0; }
-constexpr int BiasedExponent(Extended a) { return a.signExponent & 0x7FFF; }
-constexpr bool IsZero(Extended a) { return BiasedExponent(a) == 0 && a.significand == 0; }
-constexpr bool IsFinite(Extended a) { return BiasedExponent(a) != kExtendedMaxExponent; }
+constexpr bool IsNegative(Extended a) {
+  return (a.signExponent & 0x8000) != 0;
+}
+constexpr int BiasedExponent(Extended a) {
+  return a.signExponent & 0x7FFF;
+}
+constexpr bool IsZero(Extended a) {
+  return BiasedExponent(a) == 0 && a.significand == 0;
+}
+constexpr bool IsFinite(Extended a) {
+  return BiasedExponent(a) != kExtendedMaxExponent;
+}
 constexpr bool IsInfinite(Extended a) {
   return BiasedExponent(a) == kExtendedMaxExponent && a.significand == (std::uint64_t{1} << 63);
 }
-constexpr bool IsNaN(Extended a) { return !IsFinite(a) && !IsInfinite(a); }
+constexpr bool IsNaN(Extended a) {
+  return !IsFinite(a) && !IsInfinite(a);
+}
 constexpr Extended Negate(Extended a) {
   return {static_cast<std::uint16_t>(a.signExponent ^ 0x8000), a.significand};
 }
