@@ -23,7 +23,10 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines Error(std::string_view reason) {
-  return {"error " + std::string(reason)};
+  // Appended rather than concatenated: g++ 12 at -O2 warns falsely on the latter.
+  std::string line = "error ";
+  line.append(reason);
+  return {line};
 }
 
 std::string Hex(std::uint64_t value, int digits) {
