@@ -27,7 +27,7 @@ class DriverView : public CalculatorView {
     events_.push_back({"notice", std::string(text)});
   }
 
-  void SetEntry(std::string_view text) { entry_ = text; }
+  void SetEntry(std::string text) { entry_ = std::move(text); }
   // What the commands did since the last call, in order.
   std::vector<Event> TakeEvents() { return std::exchange(events_, {}); }
 

@@ -23,10 +23,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 Lines Error(std::string_view reason) {
-  // Appended rather than concatenated: g++ 12 at -O2 warns falsely on the latter.
-  std::string line = "error ";
-  line.append(reason);
-  return {line};
+  return {"error " + std::string(reason)};
 }
 
 std::string Hex(std::uint64_t value, int digits) {
