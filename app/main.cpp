@@ -28,6 +28,12 @@ int main(int argc, char* argv[]) {
 
   dentaku::DesktopShell shell(title);
   return dentaku::RunGuarded(
-      application, shell, [&shell] { return std::make_unique<TForm1>(shell); },
+      application, shell,
+      [&] {
+        auto form = std::make_unique<TForm1>(shell);
+        // Taskbars label the window by its icon text: the title, while the caption is "Form1".
+        form->setWindowIconText(title);
+        return form;
+      },
       dentaku::ReadStartShowState());
 }

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -44,6 +46,10 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
       text_(new QLabel(WithBreakOpportunities(text), this)) {
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
+  // No icon in the title bar; a null icon would fall back to the application's.
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  setWindowIcon(QIcon(blank));
 
   // The text may carry the user's entry: never read it as markup.
   text_->setObjectName(kTextName);
@@ -58,6 +64,9 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
             : buttons->addButton(QDialogButtonBox::Ok);
   ok_->setObjectName(kButtonName);
   ok_->setDefault(true);
+  // Wide enough that the title bar can still show the caption beside its buttons.
+  constexpr int kTitleBarButtons = 96;
+  buttons->setMinimumWidth(fontMetrics().horizontalAdvance(title) + kTitleBarButtons);
   // Enter and Space click the button; Esc, the close box and Alt+F4 reject the dialog.
   // Every way ends the box alike.
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -87,6 +96,16 @@ void MessageDialog::Run(const char* name, const QString& title, const QString& t
   box.setObjectName(name);
   if (keeper.Window()) box.setScreen(keeper.Window()->screen());
   box.exec();
+}
+
+void MessageDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Some window managers offer a minimise button despite the hints; a minimised modal
+  // box would leave the program blocked with nothing to click, so it comes straight back.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    activateWindow();
+  }
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {

@@ -32,6 +32,7 @@ class MessageDialog : public QDialog {
                   OkText okText);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -138,17 +139,36 @@ class BoxesTest : public QObject {
                     /*goesOn=*/false);
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
-    bool hostDisabled = false;
+    int clicksWhileUp = 0;
     const OnModalBox onBox([&](QWidget* box) {
-      hostDisabled = !host.isEnabled() || QApplication::activeModalWidget() != &host;
+      // A click through the window system, as a person's would be, while the box is up.
+      QSignalSpy clicks(host.button, &QPushButton::clicked);
+      const QPoint centre = host.button->mapTo(&host, host.button->rect().center());
+      QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, centre);
+      QCoreApplication::processEvents();
+      clicksWhileUp = static_cast<int>(clicks.count());
       QTest::keyClick(box, Qt::Key_Return);
     });
     QTest::mouseClick(host.button, Qt::LeftButton);
     QVERIFY(onBox.Seen());
-    QVERIFY(hostDisabled);
+    QCOMPARE(clicksWhileUp, 0);
     QTRY_COMPARE(QApplication::activeWindow(), &host);
     QCOMPARE(QApplication::focusWidget(), host.button);
     QCOMPARE(host.entry->text(), QStringLiteral("abc"));
+  }
+
+  // A window manager may offer to minimise a box; a modal box out of sight would leave
+  // nothing to click.
+  void MinimisedBoxComesBack() {
+    bool minimisedAfter = true;
+    const OnModalBox onBox([&](QWidget* box) {
+      box->setWindowState(Qt::WindowMinimized);
+      minimisedAfter = box->isMinimized();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    dentaku::ShowNoticeBox(kTitle, kNotice);
+    QVERIFY(onBox.Seen());
+    QVERIFY(!minimisedAfter);
   }
 
   void NoticeBoxShowsTextAsItStands() {
