@@ -1,10 +1,14 @@
 #include "calculator/powers_of_ten.h"
 
+#include <cassert>
+
 #include "calculator/powers_of_ten_tables.h"
 
 namespace dentaku {
 
 Extended ScaleByPowerOfTen(Extended a, std::int64_t k) {
+  // Texts keep their exponent below 5000 and the display asks for at most 62.
+  assert(k <= 5119 && "beyond the largest table entry");
   if (k == 0) return a;
   if (k <= -5120) return Extended{};
   const bool divide = k < 0;
