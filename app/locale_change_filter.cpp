@@ -1,5 +1,7 @@
 #include "locale_change_filter.h"
 
+#include <QByteArray>
+
 #include "calculator/decimal_separator.h"
 
 #ifdef _WIN32
