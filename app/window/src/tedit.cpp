@@ -33,7 +33,7 @@ namespace dentaku {
 namespace {
 
 // The room a line edit leaves between its text and its frame's contents.
-constexpr int kHorizontalMargin = 1;
+constexpr int kHorizontalMargin = 2;
 // Dropping this many code units (from the field and its undo) gives the memory back.
 constexpr qsizetype kLongText = qsizetype{1} << 20;
 // Code units on either side of the caret that an input method sees of the text.

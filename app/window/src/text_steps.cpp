@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace dentaku {
 
@@ -11,44 +13,26 @@ namespace {
 // (a base with dozens of combining marks) are cut at this reach.
 constexpr qsizetype kGraphemeReach = 64;
 
-// The punctuation at which a word step stops, as line edits have it.
-bool IsWordSeparator(QChar c) {
-  switch (c.unicode()) {
-    case '.':
-    case ',':
-    case '?':
-    case '!':
-    case '@':
-    case '#':
-    case '$':
-    case ':':
-    case ';':
-    case '-':
-    case '<':
-    case '>':
-    case '[':
-    case ']':
-    case '(':
-    case ')':
-    case '{':
-    case '}':
-    case '=':
-    case '/':
-    case '+':
-    case '%':
-    case '&':
-    case '^':
-    case '*':
-    case '\'':
-    case '"':
-    case '`':
-    case '~':
-    case '|':
-    case '\\':
-      return true;
-    default:
-      return false;
-  }
+// The punctuation at which a word step stops: the ASCII punctuation that line edits
+// treat as word separators (all of it but "_"), as a table over ASCII.
+constexpr std::u16string_view kWordSeparators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
+constexpr std::array<bool, 128> kIsWordSeparator = [] {
+  std::array<bool, 128> table{};
+  for (char16_t c : kWordSeparators) table[c] = true;
+  return table;
+}();
+
+bool IsWordSeparator(char16_t c) {
+  return c < kIsWordSeparator.size() && kIsWordSeparator[c];
+}
+
+bool IsSpace(char16_t c) {
+  return QChar::isSpace(c);
+}
+
+// A word step's runs: separators, or what is neither space nor separator.
+bool InWordRun(char16_t c) {
+  return !IsSpace(c) && !IsWordSeparator(c);
 }
 
 // A finder over the stretch around the position, and the stretch's offset in the text.
@@ -93,28 +77,25 @@ qsizetype CharacterStart(QStringView text, qsizetype position) {
 }
 
 qsizetype NextWord(QStringView text, qsizetype position) {
-  const qsizetype size = text.size();
-  if (position < 0 || position >= size) return position;
-  if (IsWordSeparator(text[position])) {
-    while (position < size && IsWordSeparator(text[position])) ++position;
-  } else {
-    while (position < size && !text[position].isSpace() && !IsWordSeparator(text[position]))
-      ++position;
-  }
-  while (position < size && text[position].isSpace()) ++position;
-  return position;
+  if (position < 0 || position >= text.size()) return position;
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
+  const char16_t* at = begin + position;
+  const bool separators = IsWordSeparator(*at);
+  while (at != end && (separators ? IsWordSeparator(*at) : InWordRun(*at))) ++at;
+  while (at != end && IsSpace(*at)) ++at;
+  return at - begin;
 }
 
 qsizetype PreviousWord(QStringView text, qsizetype position) {
   if (position <= 0 || position > text.size()) return position;
-  while (position > 0 && text[position - 1].isSpace()) --position;
-  if (position > 0 && IsWordSeparator(text[position - 1])) {
-    while (position > 0 && IsWordSeparator(text[position - 1])) --position;
-  } else {
-    while (position > 0 && !text[position - 1].isSpace() && !IsWordSeparator(text[position - 1]))
-      --position;
-  }
-  return position;
+  const char16_t* const begin = text.utf16();
+  const char16_t* at = begin + position;
+  while (at != begin && IsSpace(at[-1])) --at;
+  if (at == begin) return 0;
+  const bool separators = IsWordSeparator(at[-1]);
+  while (at != begin && (separators ? IsWordSeparator(at[-1]) : InWordRun(at[-1]))) --at;
+  return at - begin;
 }
 
 qsizetype BackspaceLength(QStringView text, qsizetype position) {
@@ -126,10 +107,13 @@ qsizetype BackspaceLength(QStringView text, qsizetype position) {
 }
 
 QString FirstLine(QString text) {
-  const auto end =
-      std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-  if (end == text.cend()) return text;
-  text.truncate(end - text.cbegin());
+  // Qt's vectorised search for each break, the second only up to the first.
+  const qsizetype lineFeed = text.indexOf(u'\n');
+  const qsizetype carriageReturn =
+      QStringView(text).first(lineFeed < 0 ? text.size() : lineFeed).indexOf(u'\r');
+  const qsizetype end = carriageReturn >= 0 ? carriageReturn : lineFeed;
+  if (end < 0) return text;
+  text.truncate(end);
   text.squeeze();  // a long tail cut off must not keep its memory
   return text;
 }

@@ -136,16 +136,12 @@ void VisibleLine::Anchor(const QString& text, qsizetype position, qreal viewX) {
 }
 
 void VisibleLine::ScrollToCaret(const QString& text, qsizetype caret) {
-  const QFontMetrics metrics(font_);
-  const int leftBearing = std::max(0, -metrics.minLeftBearing());
-  const int rightBearing = std::max(0, -metrics.minRightBearing());
   // 1. A line that fits stands at the left (only a short one can).
   if (text.size() <= kMaxLength) {
     Stretch whole = Build(text, 0, 0, width_ + 1);
-    if (whole.end == text.size() &&
-        leftBearing + qRound(whole.Width()) + 1 + rightBearing <= width_) {
+    if (whole.end == text.size() && qRound(whole.Width()) + 1 <= width_) {
       start_ = 0;
-      shift_ = -leftBearing;
+      shift_ = 0;
       stretch_ = std::move(whole);
       return;
     }
@@ -158,8 +154,8 @@ void VisibleLine::ScrollToCaret(const QString& text, qsizetype caret) {
   if (x - shift_ >= width_) return Anchor(text, caret, width_ - 1);
   if (x - shift_ < 0) return Anchor(text, caret, 0);
   // 3. No empty space opens after the end of a line that does not fit.
-  if (shown.end == text.size() && qRound(shown.Width()) + 1 + rightBearing - shift_ < width_)
-    return Anchor(text, text.size(), width_ - 2 - rightBearing);
+  if (shown.end == text.size() && qRound(shown.Width()) + 1 - shift_ < width_)
+    return Anchor(text, text.size(), width_ - 2);
   shift_ = std::max(0, shift_);
 }
 
