@@ -45,6 +45,7 @@ class TEdit : public QWidget {
   QRect characterRect(qsizetype position);
   bool isUndoAvailable() const;
   bool isRedoAvailable() const;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  public slots:
   void selectAll();
@@ -76,7 +77,6 @@ class TEdit : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dragLeaveEvent(QDragLeaveEvent* event) override;
