@@ -52,6 +52,15 @@ done <"$form_table"
 [ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"
 
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+# Starts the program and waits for its window to become active; sets `app` and `main`.
+start_program() {  # <executable> <log file>
+  "$1" >"$2" 2>&1 &
+  app=$!
+  pids+=("$app")
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "no window captioned Form1"
+  wait_until active_is "$main" || fail "the main window did not become active"
+}
 click() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
 # Types over the whole entry.
 enter() {
