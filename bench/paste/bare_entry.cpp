@@ -1,0 +1,40 @@
+// The yardstick for the paste benchmark: the form's controls with a bare QLineEdit as the
+// entry, the floor a field built on it stands on. "+" shows the entry's head in a box
+// captioned "bare", "クリア" writes "0"; nothing else happens.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+#include <limits>
+
+#include "window/form_description.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.setWindowTitle(QString::fromUtf8(dentaku::kForm1Window.caption));
+  window.setGeometry(192, 114, 224, 240);
+  auto* entry = new QLineEdit(QStringLiteral("0"), &window);
+  entry->setMaxLength(std::numeric_limits<int>::max());
+  for (const dentaku::ControlDescription& c : dentaku::kForm1Controls) {
+    QWidget* control = entry;
+    if (c.kind == dentaku::ControlKind::Button) {
+      auto* button = new QPushButton(QString::fromUtf8(c.caption), &window);
+      if (c.onClick == dentaku::Command::Add)
+        QObject::connect(button, &QPushButton::clicked, &window, [&window, entry] {
+          QMessageBox::critical(&window, QStringLiteral("bare"), entry->text().left(400));
+        });
+      if (c.onClick == dentaku::Command::Clear)
+        QObject::connect(button, &QPushButton::clicked, entry,
+                         [entry] { entry->setText(QStringLiteral("0")); });
+      control = button;
+    }
+    control->setGeometry(c.left, c.top, c.width, c.height);
+  }
+  window.show();
+  entry->setFocus();
+  entry->selectAll();
+  return application.exec();
+}
