@@ -3,7 +3,8 @@
 # with xclip and xdotool under a private X server and openbox, one fresh process a row.
 #   bench/paste/run.sh [build folder] [sizes in MiB ...]     (default: 1 16 64)
 # Prints a Markdown table; a step that outlasts its limit shows as "> limit".
-# PROGRAMS="dentaku" (or "QLineEdit") runs one side only.
+# PROGRAMS="dentaku" (or "QLineEdit") runs one side only, KINDS="zeros" (or "digits",
+# "printable") one text only.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build/release}" && pwd)
@@ -59,20 +60,25 @@ measure() {  # <name> <executable> <box caption> <kind> <MiB>
   click Edit1
   floor=$(editing_keys)  # on "0": what starting xdotool and the round trips cost
   before=$(megabytes "$app" VmRSS)
-  xclip -selection clipboard <"$work/$kind-$size"
+  xclip -selection clipboard <"$work/$kind-$size" 2>/dev/null
   click Edit1 && xdotool key --clearmodifiers ctrl+a
   echo 5 >"/proc/$app/clear_refs"  # the peak counts from here
   paste=$(limited "$probe" settle "$main" -- xdotool key --clearmodifiers ctrl+v)
   latency=$(limited "$probe" ping "$main" 20 100 60 | median_max)
   keys=$(editing_keys)
-  if [ "$kind" = zeros ]; then  # "+" on zeros shows the result 0, no box
+  local result=false  # the calculator shows the result 0 for zeros; everything else, a box
+  [ "$kind" != zeros ] || [ "$name" != dentaku ] || result=true
+  if $result; then
     answer=$(limited "$probe" settle "$main" -- xdotool mousemove --window "$main" ${at[+]} click 1)
   else
     answer=$(limited "$probe" appears "$title" -- xdotool mousemove --window "$main" ${at[+]} click 1)
   fi
   peak=$(megabytes "$app" VmHWM)
-  [ "$kind" = zeros ] || dismiss_box Return "$name $kind $size MiB"
-  [ "$kind" != zeros ] || [ "$name" != dentaku ] || expect_entry 0 "$size MiB of zeros +"
+  if $result; then
+    expect_entry 0 "$size MiB of zeros +"
+  else
+    dismiss_box Return "$name $kind $size MiB"
+  fi
   press クリア
   limited "$probe" settle "$main" -- true >/dev/null
   after=$(megabytes "$app" VmRSS)
@@ -86,7 +92,7 @@ echo "|---|---|---|---|---|---|---|---|---|---|"
 for size in "${sizes[@]}"; do
   for kind in digits printable; do write_text "$kind" "$size" "$work/$kind-$size"; done
   [ "$size" != 64 ] || write_text zeros 64 "$work/zeros-64"
-  for kind in digits printable zeros; do
+  for kind in ${KINDS:-digits printable zeros}; do
     [ -e "$work/$kind-$size" ] || continue
     for program in ${PROGRAMS:-dentaku QLineEdit}; do
       case $program in
