@@ -17,7 +17,8 @@ class MainIconTest : public QObject {
 
  private slots:
   void FallsBackToCompiledInPicture() {
-    QIcon::setThemeSearchPaths({});
+    const QTemporaryDir noThemes;
+    QIcon::setThemeSearchPaths({noThemes.path()});
     const QIcon icon = dentaku::MainIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
