@@ -6,19 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "driver_view.h"
+#include "recording_view.h"
 
 namespace dentaku {
 
 class RequestHandler {
  public:
-  // The entry starts as the window's first activation leaves it.
-  RequestHandler() { view_.SetEntry("0"); }
+  // The entry starts at "0", as the window's first activation leaves it.
+  RequestHandler() = default;
   // Each response line already escaped, without its line end.
   std::vector<std::string> Handle(std::string_view line);
 
  private:
-  DriverView view_;
+  testing::RecordingView view_;
 };
 
 }  // namespace dentaku
