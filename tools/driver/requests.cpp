@@ -102,6 +102,8 @@ Lines Press(std::string_view caption, testing::RecordingView& view) {
 }  // namespace
 
 std::vector<std::string> RequestHandler::Handle(std::string_view line) {
+  // A request file with CR LF line ends: the raw CR is the line end's, not the argument's.
+  if (line.ends_with('\r')) line.remove_suffix(1);
   const std::size_t space = line.find(' ');
   const std::string_view name = line.substr(0, space);
   if (name == "reset") {

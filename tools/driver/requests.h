@@ -14,7 +14,8 @@ class RequestHandler {
  public:
   // The entry starts at "0", as the window's first activation leaves it.
   RequestHandler() = default;
-  // Each response line already escaped, without its line end.
+  // One request line without its LF; one trailing raw CR is dropped too (a CR that belongs
+  // to an argument is written \r). Each response line already escaped, without its line end.
   std::vector<std::string> Handle(std::string_view line);
 
  private:
