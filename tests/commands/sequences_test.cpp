@@ -64,7 +64,7 @@ TEST_P(Sequences, ShowAndHoldAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Worked, Sequences,
+    Typical, Sequences,
     ::testing::Values(Sequence{"ChainThenClear",
                                {{"2", C::Add, "2", 2, P::Add},
                                 {"3", C::Multiply, "5", 5, P::Multiply},
