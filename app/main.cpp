@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
-#include "application_title.h"
 #include "calculator/decimal_separator.h"
-#include "desktop_shell.h"
-#include "locale_change_filter.h"
-#include "main_icon.h"
-#include "qt_translations.h"
-#include "start_show_state.h"
-#include "start_up.h"
+#include "shell/application_title.h"
+#include "shell/desktop_shell.h"
+#include "shell/locale_change_filter.h"
+#include "shell/main_icon.h"
+#include "shell/qt_translations.h"
+#include "shell/start_show_state.h"
+#include "shell/start_up.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
   return dentaku::RunGuarded(
       application, shell,
       [&] {
-        auto form = std::make_unique<TForm1>(shell);
+        auto form = std::make_unique<dentaku::TForm1>(shell);
         // Taskbars label the window by its icon text: the title, while the caption is "Form1".
         form->setWindowIconText(title);
         return form;

@@ -1,6 +1,6 @@
 // The application title rule over executable names and paths.
 
-#include "application_title.h"
+#include "shell/application_title.h"
 
 #include <QTest>
 

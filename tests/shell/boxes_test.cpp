@@ -10,12 +10,10 @@
 #include <stdexcept>
 
 #include "calculator/failures.h"
-#include "desktop_shell.h"
-#include "error_box.h"
 #include "host_window.h"
-#include "message_dialog.h"
 #include "modal_box.h"
-#include "notice_box.h"
+#include "shell/desktop_shell.h"
+#include "shell/message_dialog.h"
 
 using Failure = std::shared_ptr<const std::exception>;
 Q_DECLARE_METATYPE(Failure)
@@ -112,7 +110,7 @@ class BoxesTest : public QObject {
       seen = LookAt(box);
       QTest::keyClick(box, Qt::Key_Return);
     });
-    dentaku::ShowErrorBox(kTitle, *failure);
+    dentaku::DesktopShell(kTitle).ReportFailure(*failure);
     QVERIFY(onBox.Seen());
     QCOMPARE(seen.objectName, QString(dentaku::kErrorBoxName));
     QCOMPARE(seen.title, kTitle);
@@ -127,7 +125,7 @@ class BoxesTest : public QObject {
 
   void ErrorBoxNeverShowsAbort() {
     const OnModalBox onBox([](QWidget* box) { box->close(); });
-    dentaku::ShowErrorBox(kTitle, dentaku::EAbort("silent"));
+    dentaku::DesktopShell(kTitle).ReportFailure(dentaku::EAbort("silent"));
     QCoreApplication::processEvents();
     QVERIFY(!onBox.Seen());
   }
@@ -166,7 +164,7 @@ class BoxesTest : public QObject {
       minimisedAfter = box->isMinimized();
       QTest::keyClick(box, Qt::Key_Escape);
     });
-    dentaku::ShowNoticeBox(kTitle, kNotice);
+    dentaku::DesktopShell(kTitle).ShowNotice(kNotice);
     QVERIFY(onBox.Seen());
     QVERIFY(!minimisedAfter);
   }
@@ -177,7 +175,7 @@ class BoxesTest : public QObject {
       seen = LookAt(box);
       QTest::keyClick(box, Qt::Key_Return);
     });
-    dentaku::ShowNoticeBox(kTitle, kNotice);
+    dentaku::DesktopShell(kTitle).ShowNotice(kNotice);
     QVERIFY(onBox.Seen());
     QCOMPARE(seen.objectName, QString(dentaku::kNoticeBoxName));
     QCOMPARE(seen.title, kTitle);

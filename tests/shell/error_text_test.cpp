@@ -1,7 +1,7 @@
 // The error box's text: the final-character rule on UTF-8 bytes, and the shortening of
 // messages too long to lay out.
 
-#include "error_text.h"
+#include "shell/error_text.h"
 
 #include <QTest>
 #include <string>

@@ -1,7 +1,7 @@
 // The window icon: one 32 by 32 picture in at most 16 colours, transparent around the
 // calculator's cut corners.
 
-#include "main_icon.h"
+#include "shell/main_icon.h"
 
 #include <QImage>
 #include <QSet>

@@ -1,7 +1,7 @@
 // Qt's own texts follow the system locale once its translations are installed; run with
 // a Japanese locale in the environment.
 
-#include "qt_translations.h"
+#include "shell/qt_translations.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

@@ -1,17 +1,16 @@
 // The guarded run: a failure while building the window shows only the error box, and
 // the exit code is 0 whichever way the run ends.
 
-#include "start_up.h"
+#include "shell/start_up.h"
 
 #include <QLabel>
 #include <QTest>
 #include <stdexcept>
 
 #include "calculator/failures.h"
-#include "desktop_shell.h"
-#include "error_box.h"
-#include "message_dialog.h"
 #include "modal_box.h"
+#include "shell/desktop_shell.h"
+#include "shell/message_dialog.h"
 
 namespace {
 

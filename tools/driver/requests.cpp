@@ -1,6 +1,5 @@
 #include "requests.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "calculator/number_to_text.h"
 #include "calculator/text_to_number.h"
 #include "escape_codec.h"
+#include "window/form_description.h"
 
 namespace dentaku {
 
@@ -39,17 +39,20 @@ std::optional<std::uint32_t> ParseBits(std::string_view hex) {
   return static_cast<std::uint32_t>(*bits);
 }
 
-// The buttons by their ASCII names, "/" and "C", or by their captions "÷" and "クリア".
-constexpr std::array<std::pair<std::string_view, Command>, 8> kButtons = {{
-    {"+", Command::Add},
-    {"-", Command::Subtract},
-    {"*", Command::Multiply},
+// Besides the captions of the form, "/" and "C" name the two buttons whose captions are
+// not ASCII.
+constexpr std::array<std::pair<std::string_view, Command>, 2> kAsciiNames = {{
     {"/", Command::Divide},
-    {"÷", Command::Divide},
-    {"=", Command::Equals},
     {"C", Command::Clear},
-    {"クリア", Command::Clear},
 }};
+
+std::optional<Command> ButtonNamed(std::string_view name) {
+  for (const ControlDescription& control : kForm1Controls)
+    if (control.kind == ControlKind::Button && control.caption == name) return control.onClick;
+  for (const auto& [ascii, command] : kAsciiNames)
+    if (ascii == name) return command;
+  return std::nullopt;
+}
 
 Lines Parse(std::string_view text) {
   try {
@@ -71,13 +74,12 @@ Lines Show(std::string_view hex) {
 }
 
 Lines Press(std::string_view caption, testing::RecordingView& view) {
-  const auto button = std::find_if(kButtons.begin(), kButtons.end(),
-                                   [caption](const auto& entry) { return entry.first == caption; });
-  if (button == kButtons.end()) return Error("no such button");
+  const std::optional<Command> command = ButtonNamed(caption);
+  if (!command) return Error("no such button");
   CalculatorState& state = ProcessCalculatorState();
   std::optional<std::string> failure;
   try {
-    RunCommand(button->second, state, view);
+    RunCommand(*command, state, view);
   } catch (const EOverflow& overflow) {
     failure = "EOverflow " + EscapeText(overflow.Message());
   } catch (const EConvertError& convert) {

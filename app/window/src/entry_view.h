@@ -8,9 +8,10 @@
 #include "calculator/calculator_view.h"
 
 class QLineEdit;
-class ShellServices;
 
 namespace dentaku {
+
+class ShellServices;
 
 class EntryView : public CalculatorView {
  public:

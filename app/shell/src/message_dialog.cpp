@@ -1,4 +1,4 @@
-#include "message_dialog.h"
+#include "shell/message_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -6,13 +6,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-
-#include "activation_keeper.h"
 
 namespace dentaku {
 
@@ -91,11 +90,14 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
 
 void MessageDialog::Run(const char* name, const QString& title, const QString& text, Icon icon,
                         OkText okText) {
-  const ActivationKeeper keeper;
+  // Qt restores the focus inside that window by itself; the activation is ours to give
+  // back, whichever way the box closed.
+  const QPointer<QWidget> active = QApplication::activeWindow();
   MessageDialog box(title, text, icon, okText);
   box.setObjectName(name);
-  if (keeper.Window()) box.setScreen(keeper.Window()->screen());
+  if (active) box.setScreen(active->screen());
   box.exec();
+  if (active && active->isVisible()) active->activateWindow();
 }
 
 void MessageDialog::changeEvent(QEvent* event) {

@@ -1,4 +1,4 @@
-#include "window/entry_view.h"
+#include "entry_view.h"
 
 #include <QLineEdit>
 #include <QString>

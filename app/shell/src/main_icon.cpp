@@ -1,8 +1,8 @@
-#include "main_icon.h"
+#include "shell/main_icon.h"
 
 #include <QPixmap>
 
-#include "resources/icons/mainicon.xpm"
+#include "icons/mainicon.xpm"
 
 namespace dentaku {
 

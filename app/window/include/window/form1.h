@@ -10,6 +10,11 @@
 
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
+
+namespace dentaku {
+
+struct ControlDescription;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -17,8 +22,7 @@ class TForm1 : public QWidget {
  public:
   using Handler = void (TForm1::*)(QObject* sender);
 
-  explicit TForm1(ShellServices& shell,
-                  dentaku::CalculatorState& state = dentaku::ProcessCalculatorState(),
+  explicit TForm1(ShellServices& shell, CalculatorState& state = ProcessCalculatorState(),
                   QWidget* parent = nullptr);
 
   // Filled by name from the built controls; owned by the form.
@@ -44,8 +48,16 @@ class TForm1 : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  void BuildFromDescription();
-  void Run(dentaku::Command command);
+  // Building from the form description, in this order.
+  int ApplyWindowProperties();
+  QWidget* BuildClientArea();
+  void BuildControls(QWidget& canvas, int textHeight);
+  QWidget* BuildControl(const ControlDescription& description, QWidget& canvas, int textHeight);
+  void ApplyTabOrder();
+  void BindMembers();
+  void PlaceWindow();
+
+  void Run(Command command);
   // Every event of the form reaches its handler through here; the one place where a
   // failed command is caught and handed to the shell.
   void Dispatch(Handler handler, QObject* sender);
@@ -53,7 +65,9 @@ class TForm1 : public QWidget {
   void FitOuterSize();
 
   ShellServices& shell_;
-  dentaku::CalculatorState& state_;
+  CalculatorState& state_;
   bool activated_ = false;
   bool outerSizeFitted_ = false;
 };
+
+}  // namespace dentaku

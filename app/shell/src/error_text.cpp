@@ -1,4 +1,4 @@
-#include "error_text.h"
+#include "shell/error_text.h"
 
 #include <algorithm>
 

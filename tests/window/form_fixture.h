@@ -1,6 +1,7 @@
 #pragma once
 // A form on its own calculator state with a shell that records instead of showing
-// boxes; a notice can look at the window while its "box" is up.
+// boxes; a notice can look at the window while its "box" is up. Lookups return null for
+// a control that is not there, so the caller's QVERIFY fails the test, not the binary.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -13,7 +14,7 @@
 #include "window/form1.h"
 #include "window/shell_services.h"
 
-class FakeShell : public ShellServices {
+class FakeShell : public dentaku::ShellServices {
  public:
   void ShowNotice(const QString& text) override {
     notices << text;
@@ -31,18 +32,16 @@ class FakeShell : public ShellServices {
 struct FormFixture {
   FakeShell shell;
   dentaku::CalculatorState state;
-  TForm1 form{shell, state};
+  dentaku::TForm1 form{shell, state};
 
   template <class Control = QWidget>
   Control* Find(const QString& name) {
-    auto* control = form.findChild<Control*>(name);
-    if (!control) qFatal("no control %s", qPrintable(name));
-    return control;
+    return form.findChild<Control*>(name);
   }
   QPushButton* ButtonCaptioned(const QString& caption) {
     for (auto* button : form.findChildren<QPushButton*>())
       if (button->text() == caption) return button;
-    qFatal("no button %s", qPrintable(caption));
+    return nullptr;
   }
   // Shows the form and waits until it is the active window, as after start-up.
   bool ShowActive() {

@@ -1,4 +1,4 @@
-#include "start_show_state.h"
+#include "shell/start_show_state.h"
 
 #include <QWidget>
 

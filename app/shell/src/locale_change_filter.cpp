@@ -1,4 +1,4 @@
-#include "locale_change_filter.h"
+#include "shell/locale_change_filter.h"
 
 #include <QByteArray>
 

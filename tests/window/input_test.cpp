@@ -96,7 +96,9 @@ class InputTest : public QObject {
     QFETCH(int, clicks);
     FormFixture f;
     QVERIFY(f.ShowActive());
-    f.Find(focus)->setFocus(Qt::OtherFocusReason);
+    QWidget* focused = f.Find(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::OtherFocusReason);
     const QString textBefore = f.form.Edit1->text();
     ClickCounter counter(f);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
@@ -143,7 +145,9 @@ class InputTest : public QObject {
     FormFixture f;
     QVERIFY(f.ShowActive());
     f.form.Button2->setFocus(Qt::TabFocusReason);  // a button that held it before
-    f.Find(focus)->setFocus(Qt::TabFocusReason);
+    QWidget* focused = f.Find(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::TabFocusReason);
     for (auto* button : f.form.findChildren<QPushButton*>())
       QCOMPARE(button->isDefault(), button->objectName() == focus);
   }

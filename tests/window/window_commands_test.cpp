@@ -6,6 +6,7 @@
 
 #include "calculator/calculator_state.h"
 #include "form_fixture.h"
+#include "window/form_description.h"
 
 namespace {
 
@@ -42,11 +43,16 @@ class WindowCommandsTest : public QObject {
     QFETCH(QString, shown);
     FormFixture f;
     QVERIFY(f.ShowActive());
-    const QStringList captions{"+", "-", "*", "÷", "=", "クリア"};
+    QStringList captions;
+    for (const dentaku::ControlDescription& control : dentaku::kForm1Controls)
+      if (control.kind == dentaku::ControlKind::Button)
+        captions << QString::fromUtf8(control.caption);
     bool entryFocused = true;  // the first activation left a selected "0" there
     for (const QString& step : steps) {
       if (captions.contains(step)) {
-        QTest::mouseClick(f.ButtonCaptioned(step), Qt::LeftButton);
+        QPushButton* button = f.ButtonCaptioned(step);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
         entryFocused = false;
       } else if (entryFocused) {
         QTest::keyClicks(f.form.Edit1, step);

@@ -7,7 +7,18 @@
 #include <QtTest>
 
 #include "form_fixture.h"
+#include "window/form_description.h"
 #include "window/form_fonts.h"
+
+namespace {
+
+QString CaptionOf(const QString& name) {
+  for (const dentaku::ControlDescription& control : dentaku::kForm1Controls)
+    if (QString::fromUtf8(control.name) == name) return QString::fromUtf8(control.caption);
+  return {};
+}
+
+}  // namespace
 
 class FormLayoutTest : public QObject {
   Q_OBJECT
@@ -30,26 +41,25 @@ class FormLayoutTest : public QObject {
   void controls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("Edit1") << "Edit1" << QRect(24, 24, 177, 20) << "" << 12 << false;
-    QTest::newRow("Button1") << "Button1" << QRect(24, 64, 81, 41) << "+" << 21 << true;
-    QTest::newRow("Button2") << "Button2" << QRect(120, 64, 83, 41) << "-" << 21 << true;
-    QTest::newRow("Button3") << "Button3" << QRect(24, 120, 81, 41) << "*" << 21 << true;
-    QTest::newRow("Button4") << "Button4" << QRect(120, 120, 83, 41) << "÷" << 21 << true;
-    QTest::newRow("Button5") << "Button5" << QRect(24, 176, 81, 41) << "=" << 21 << true;
-    QTest::newRow("Button6") << "Button6" << QRect(120, 176, 83, 41) << "クリア" << 21 << true;
+    QTest::newRow("Edit1") << "Edit1" << QRect(24, 24, 177, 20) << 12 << false;
+    QTest::newRow("Button1") << "Button1" << QRect(24, 64, 81, 41) << 21 << true;
+    QTest::newRow("Button2") << "Button2" << QRect(120, 64, 83, 41) << 21 << true;
+    QTest::newRow("Button3") << "Button3" << QRect(24, 120, 81, 41) << 21 << true;
+    QTest::newRow("Button4") << "Button4" << QRect(120, 120, 83, 41) << 21 << true;
+    QTest::newRow("Button5") << "Button5" << QRect(24, 176, 81, 41) << 21 << true;
+    QTest::newRow("Button6") << "Button6" << QRect(120, 176, 83, 41) << 21 << true;
   }
   void controls() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    QFETCH(QString, caption);
     QFETCH(int, fontPixels);
     QFETCH(bool, bold);
     FormFixture f;
     f.form.show();
     QWidget* control = f.Find(name);
+    QVERIFY(control);
     // Client-area coordinates, which the canvas shares while nothing is scrolled.
     QCOMPARE(QRect(control->mapTo(&f.form, QPoint(0, 0)), control->size()), geometry);
     QCOMPARE(control->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -57,7 +67,7 @@ class FormLayoutTest : public QObject {
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
     if (auto* button = qobject_cast<QPushButton*>(control)) {
-      QCOMPARE(button->text(), caption);
+      QCOMPARE(button->text(), CaptionOf(name));
     } else {
       QVERIFY(f.form.Edit1->text().isEmpty());  // blank until the first activation
     }
@@ -114,10 +124,13 @@ class FormLayoutTest : public QObject {
     f.form.show();
     f.form.resize(clientSize);
     auto* client = f.Find<QScrollArea>("ClientArea");
+    QVERIFY(client);
     QTRY_COMPARE(client->horizontalScrollBar()->isVisible(), horizontal);
     QTRY_COMPARE(client->verticalScrollBar()->isVisible(), vertical);
     // Controls neither move nor shrink; the canvas stays at the top-left corner.
-    QCOMPARE(f.Find("Canvas")->pos(), QPoint(0, 0));
+    QWidget* canvas = f.Find("Canvas");
+    QVERIFY(canvas);
+    QCOMPARE(canvas->pos(), QPoint(0, 0));
     QCOMPARE(f.form.Button6->geometry(), QRect(120, 176, 83, 41));
   }
 
@@ -135,9 +148,12 @@ class FormLayoutTest : public QObject {
     QVERIFY(f.ShowActive());
     f.form.resize(100, 100);
     auto* client = f.Find<QScrollArea>("ClientArea");
+    QVERIFY(client);
     QTRY_VERIFY(client->verticalScrollBar()->isVisible());
-    f.Find(focus)->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(f.Find(focus), Qt::Key(key));
+    QWidget* focused = f.Find(focus);
+    QVERIFY(focused);
+    focused->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focused, Qt::Key(key));
     QCOMPARE(client->verticalScrollBar()->value(), 0);
     QCOMPARE(client->horizontalScrollBar()->value(), 0);
   }

@@ -7,16 +7,17 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-#include "window/entry_view.h"
+#include "entry_view.h"
+#include "tbutton.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
-#include "window/tbutton.h"
 
-using dentaku::Command;
+namespace dentaku {
 
 namespace {
 
@@ -27,6 +28,12 @@ Control* Bound(const QObject& form, std::string_view name) {
   return control;
 }
 
+// The published click handlers, indexed by the command each one runs.
+constexpr std::array<TForm1::Handler, 6> kClickHandlers = {
+    &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click,
+    &TForm1::Button4Click, &TForm1::Button5Click, &TForm1::Button6Click,
+};
+
 // Holds the controls. A key that no control used ends here: the scroll area would
 // otherwise scroll the view with it while the entry or a button has the focus.
 class Canvas : public QWidget {
@@ -36,25 +43,30 @@ class Canvas : public QWidget {
 
 }  // namespace
 
-TForm1::TForm1(ShellServices& shell, dentaku::CalculatorState& state, QWidget* parent)
+TForm1::TForm1(ShellServices& shell, CalculatorState& state, QWidget* parent)
     : QWidget(parent), shell_(shell), state_(state) {
-  BuildFromDescription();
+  const int textHeight = ApplyWindowProperties();
+  BuildControls(*BuildClientArea(), textHeight);
+  ApplyTabOrder();
+  BindMembers();
+  PlaceWindow();
 }
 
-void TForm1::BuildFromDescription() {
-  using namespace dentaku;
-
-  // 1. The window's own properties; its font decides the density ratio.
+// The window's own properties; its font decides the density ratio, which is returned
+// as the measured text height.
+int TForm1::ApplyWindowProperties() {
   setObjectName(QString::fromUtf8(kForm1Window.name));
   setWindowTitle(QString::fromUtf8(kForm1Window.caption));
   InstallFormFontSubstitutes();
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  const int textHeight = TextHeight(font());
+  return TextHeight(font());
+}
 
-  // 2. The client area scrolls over a canvas that holds the controls at fixed places,
-  //    so resizing never moves them and a small window gets scroll bars.
+// The client area scrolls over a canvas that holds the controls at fixed places, so
+// resizing never moves them and a small window gets scroll bars.
+QWidget* TForm1::BuildClientArea() {
   auto* client = new QScrollArea(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   client->setFrameShape(QFrame::NoFrame);
@@ -62,46 +74,59 @@ void TForm1::BuildFromDescription() {
   client->viewport()->setAutoFillBackground(false);
   auto* canvas = new Canvas;
   canvas->setObjectName(QStringLiteral("Canvas"));
-
-  // 3. The controls, in creation order.
-  QRect extent;
-  for (const ControlDescription& description : kForm1Controls) {
-    QWidget* control = nullptr;
-    int height = Scaled(description.height, textHeight);
-    if (description.kind == ControlKind::Edit) {
-      auto* edit = new QLineEdit(canvas);
-      edit->setMaxLength(std::numeric_limits<int>::max());
-      height = textHeight + kEntryBorderAllowance;
-      control = edit;
-    } else {
-      auto* button = new TButton(canvas);
-      button->setText(QString::fromUtf8(description.caption));
-      button->setFont(ButtonFont(textHeight));
-      if (const Handler handler = description.onClick)
-        connect(button, &QPushButton::clicked, this,
-                [this, handler, button] { Dispatch(handler, button); });
-      control = button;
-    }
-    control->setObjectName(QString::fromUtf8(description.name));
-    control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
-                         Scaled(description.width, textHeight), height);
-    extent |= control->geometry();
-  }
-  canvas->setFixedSize(extent.right() + 1, extent.bottom() + 1);
   client->setWidget(canvas);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(client);
+  return canvas;
+}
 
-  // 4. The tab order, as the description numbers it.
+// The controls in creation order; the canvas takes their extent.
+void TForm1::BuildControls(QWidget& canvas, int textHeight) {
+  QRect extent;
+  for (const ControlDescription& description : kForm1Controls)
+    extent |= BuildControl(description, canvas, textHeight)->geometry();
+  canvas.setFixedSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& canvas,
+                              int textHeight) {
+  QWidget* control = nullptr;
+  int height = Scaled(description.height, textHeight);
+  if (description.kind == ControlKind::Edit) {
+    auto* edit = new QLineEdit(&canvas);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    height = textHeight + kEntryBorderAllowance;
+    control = edit;
+  } else {
+    auto* button = new TButton(&canvas);
+    button->setText(QString::fromUtf8(description.caption));
+    button->setFont(ButtonFont(textHeight));
+    if (description.onClick) {
+      const Handler handler = kClickHandlers.at(static_cast<std::size_t>(*description.onClick));
+      connect(button, &QPushButton::clicked, this,
+              [this, handler, button] { Dispatch(handler, button); });
+    }
+    control = button;
+  }
+  control->setObjectName(QString::fromUtf8(description.name));
+  control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
+                       Scaled(description.width, textHeight), height);
+  return control;
+}
+
+// The tab order, as the description numbers it.
+void TForm1::ApplyTabOrder() {
   auto byTabOrder = kForm1Controls;
   std::sort(byTabOrder.begin(), byTabOrder.end(),
             [](const auto& a, const auto& b) { return a.tabOrder < b.tabOrder; });
   for (std::size_t i = 1; i < byTabOrder.size(); ++i)
     setTabOrder(Bound<QWidget>(*this, byTabOrder[i - 1].name),
                 Bound<QWidget>(*this, byTabOrder[i].name));
+}
 
-  // 5. The members, by name.
+// The members, by name.
+void TForm1::BindMembers() {
   Edit1 = Bound<QLineEdit>(*this, "Edit1");
   Button1 = Bound<QPushButton>(*this, "Button1");
   Button2 = Bound<QPushButton>(*this, "Button2");
@@ -109,9 +134,11 @@ void TForm1::BuildFromDescription() {
   Button4 = Bound<QPushButton>(*this, "Button4");
   Button5 = Bound<QPushButton>(*this, "Button5");
   Button6 = Bound<QPushButton>(*this, "Button6");
+}
 
-  // 6. Place and size: the client area a usual frame leaves of the outer size, until
-  //    the window system reports the real frame (FitOuterSize).
+// Place and size: the client area a usual frame leaves of the outer size, until the
+// window system reports the real frame (FitOuterSize).
+void TForm1::PlaceWindow() {
   move(kForm1Window.left, kForm1Window.top);
   resize(kForm1Window.width - 2 * kForm1Window.usualBorder,
          kForm1Window.height - 2 * kForm1Window.usualBorder - kForm1Window.usualTitleBar);
@@ -137,12 +164,12 @@ void TForm1::Button6Click(QObject*) {
 }
 
 void TForm1::FormActivate(QObject*) {
-  dentaku::EntryView(*Edit1, shell_).WriteDisplay("0");
+  EntryView(*Edit1, shell_).WriteDisplay("0");
 }
 
 void TForm1::Run(Command command) {
-  dentaku::EntryView view(*Edit1, shell_);
-  dentaku::RunCommand(command, state_, view);
+  EntryView view(*Edit1, shell_);
+  RunCommand(command, state_, view);
 }
 
 void TForm1::Dispatch(Handler handler, QObject* sender) {
@@ -188,5 +215,7 @@ void TForm1::FitOuterSize() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) return;  // no frame reported (yet)
   outerSizeFitted_ = true;
-  resize(QSize(dentaku::kForm1Window.width, dentaku::kForm1Window.height) - frame);
+  resize(QSize(kForm1Window.width, kForm1Window.height) - frame);
 }
+
+}  // namespace dentaku

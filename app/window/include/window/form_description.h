@@ -1,11 +1,14 @@
 #pragma once
 // The form description of TForm1: the data from which the window and its controls are
-// built. Values are pixels at 96 dpi, transcribed from the window's design.
+// built, and the one home of their names, places and captions. Values are pixels at
+// 96 dpi, as the window was laid out. Plain data without Qt, so that tools and tests
+// can read it too.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
-#include "window/form1.h"
+#include "calculator/commands.h"
 
 namespace dentaku {
 
@@ -29,18 +32,18 @@ struct ControlDescription {
   int left, top, width, height;
   std::string_view caption;
   int tabOrder;
-  TForm1::Handler onClick;  // nullptr: no click handler
+  std::optional<Command> onClick;  // the command its click handler runs
 };
 
 // In creation order, which is also the stacking order.
 inline constexpr std::array<ControlDescription, 7> kForm1Controls = {{
-    {ControlKind::Edit, "Edit1", 24, 24, 177, 20, "", 0, nullptr},
-    {ControlKind::Button, "Button1", 24, 64, 81, 41, "+", 1, &TForm1::Button1Click},
-    {ControlKind::Button, "Button2", 120, 64, 83, 41, "-", 2, &TForm1::Button2Click},
-    {ControlKind::Button, "Button3", 24, 120, 81, 41, "*", 3, &TForm1::Button3Click},
-    {ControlKind::Button, "Button4", 120, 120, 83, 41, "÷", 4, &TForm1::Button4Click},
-    {ControlKind::Button, "Button5", 24, 176, 81, 41, "=", 5, &TForm1::Button5Click},
-    {ControlKind::Button, "Button6", 120, 176, 83, 41, "クリア", 6, &TForm1::Button6Click},
+    {ControlKind::Edit, "Edit1", 24, 24, 177, 20, "", 0, std::nullopt},
+    {ControlKind::Button, "Button1", 24, 64, 81, 41, "+", 1, Command::Add},
+    {ControlKind::Button, "Button2", 120, 64, 83, 41, "-", 2, Command::Subtract},
+    {ControlKind::Button, "Button3", 24, 120, 81, 41, "*", 3, Command::Multiply},
+    {ControlKind::Button, "Button4", 120, 120, 83, 41, "÷", 4, Command::Divide},
+    {ControlKind::Button, "Button5", 24, 176, 81, 41, "=", 5, Command::Equals},
+    {ControlKind::Button, "Button6", 120, 176, 83, 41, "クリア", 6, Command::Clear},
 }};
 
 // The entry field sizes its height to its font: line height plus eight single borders.

@@ -1,4 +1,4 @@
-#include "window/tbutton.h"
+#include "tbutton.h"
 
 #include <QKeyEvent>
 

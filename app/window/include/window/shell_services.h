@@ -5,7 +5,8 @@
 #include <exception>
 
 class QString;
-class QWidget;
+
+namespace dentaku {
 
 class ShellServices {
  public:
@@ -15,3 +16,5 @@ class ShellServices {
   // Reports a failure that ended a command (silently ignores the family's EAbort).
   virtual void ReportFailure(const std::exception& failure) = 0;
 };
+
+}  // namespace dentaku

@@ -1,10 +1,10 @@
-#include "error_box.h"
+#include "shell/desktop_shell.h"
 
 #include <string_view>
 
 #include "calculator/failures.h"
-#include "error_text.h"
-#include "message_dialog.h"
+#include "shell/error_text.h"
+#include "shell/message_dialog.h"
 
 namespace dentaku {
 
@@ -18,9 +18,14 @@ std::string_view MessageOf(const std::exception& failure) {
 
 }  // namespace
 
-void ShowErrorBox(const QString& title, const std::exception& failure) {
+void DesktopShell::ShowNotice(const QString& text) {
+  MessageDialog::Run(kNoticeBoxName, title_, text, MessageDialog::Icon::None,
+                     MessageDialog::OkText::Literal);
+}
+
+void DesktopShell::ReportFailure(const std::exception& failure) {
   if (dynamic_cast<const EAbort*>(&failure)) return;
-  MessageDialog::Run(kErrorBoxName, title, ErrorBoxText(MessageOf(failure)),
+  MessageDialog::Run(kErrorBoxName, title_, ErrorBoxText(MessageOf(failure)),
                      MessageDialog::Icon::Stop, MessageDialog::OkText::Translated);
 }
 

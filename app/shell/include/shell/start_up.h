@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "start_show_state.h"
+#include "shell/start_show_state.h"
 #include "window/shell_services.h"
 
 class QApplication;

@@ -1,0 +1,77 @@
+# Sourced by the end-to-end scripts: a private X server with a window manager, and the
+# moves a person makes on the calculator's window (clicks by caption, typing, reading
+# the entry back through the clipboard, dismissing a box).
+#   . x_session.sh <form table> <artifact folder>
+# The caller sets `main` to the main window's id and `title` to the boxes' caption.
+
+form_table=$1
+artifacts=$2
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+step() { echo "[$SECONDS s] $*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# Runs the command until it succeeds, giving up after 20 s.
+wait_until() {
+  local deadline=$((SECONDS + 20))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# A private X server on a free display, and openbox on it.
+start_x_session() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  wait_until grep -q . "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+  wait_until wm_ready || fail "openbox did not take the screen"
+}
+
+# The controls' centres in the client area, by caption; the entry by its name.
+declare -A at=()
+while IFS='|' read -r name caption x y; do
+  at[${caption:-$name}]="$x $y"
+done <"$form_table"
+[ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"
+
+active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+click() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
+# Types over the whole entry.
+enter() {
+  click Edit1
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 10 "$1"
+}
+entry_is() {
+  click Edit1
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  [ "$(xclip -o -selection clipboard)" = "$1" ]
+}
+expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
+box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
+box_is_gone() { ! box_window; }
+dismiss_box() {  # <key> <what>
+  local box
+  box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
+  wait_until active_is "$box" || fail "$2: the box is not active"
+  xdotool key --clearmodifiers "$1"
+  wait_until box_is_gone || fail "$2: $1 did not close the box"
+  wait_until active_is "$main" || fail "$2: the main window did not get the activation back"
+}
