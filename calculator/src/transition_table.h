@@ -41,8 +41,8 @@ constexpr std::array<Transition, 6> PendingRow(Apply a) {
 }
 }  // namespace detail
 
-// The row of each state in kTable. The switch names all six values, so a state added
-// without a row does not compile; ResultShown, the last row, leaves it to return.
+// The row of each state in kTable. The switch names all six values, so that the compiler
+// reports a state without a row; ResultShown leaves it for the one return after it.
 constexpr std::size_t Row(Pending state) {
   switch (state) {
     case Pending::Ready:

@@ -23,6 +23,17 @@
 #include <optional>
 #endif
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DENTAKU_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DENTAKU_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef DENTAKU_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace dentaku {
 namespace {
 
@@ -49,9 +60,8 @@ TEST(DecimalSeparatorFromLocaleText, OneAsciiByteOrElsePoint) {
   }
 }
 
-// The commands with the separator as start-up reads it: "1,5" + "0,1" = and a refused "0.1".
-void ExpectCommandsUseAComma() {
-  const char separator = ReadLocaleDecimalSeparator();
+// The commands with the separator that start-up read: "1,5" + "0,1" = and a refused "0.1".
+void ExpectCommandsUseAComma(char separator) {
   ASSERT_EQ(separator, ',');
   SetDecimalSeparator(separator);
   CalculatorState state;
@@ -137,8 +147,17 @@ class CommaLocale : public LocaleEnvironment {
   static inline bool generated_ = false;
 };
 
+// glibc's newlocale keeps the search list that it builds from LOCPATH (one small block a
+// call, never freed), so the leak checker is told to pass over what the read allocates.
+char ReadThroughLocPath() {
+#ifdef DENTAKU_LEAK_CHECKED
+  __lsan::ScopedDisabler glibcKeepsTheSearchList;
+#endif
+  return ReadLocaleDecimalSeparator();
+}
+
 TEST_F(CommaLocale, CommandsReadAndShowTheComma) {
-  ExpectCommandsUseAComma();
+  ExpectCommandsUseAComma(ReadThroughLocPath());
 }
 #endif
 
@@ -152,7 +171,7 @@ TEST(ThreadLocale, SeparatorFollowsTheThreadLocale) {
   ASSERT_TRUE(SetThreadLocale(english));
   EXPECT_EQ(ReadLocaleDecimalSeparator(), '.');
   ASSERT_TRUE(SetThreadLocale(german));
-  ExpectCommandsUseAComma();
+  ExpectCommandsUseAComma(ReadLocaleDecimalSeparator());
   SetThreadLocale(saved);
 }
 
