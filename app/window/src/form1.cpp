@@ -14,6 +14,7 @@
 
 #include "entry_view.h"
 #include "tbutton.h"
+#include "window/accessible_role.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
 
@@ -57,6 +58,10 @@ TForm1::TForm1(ShellServices& shell, CalculatorState& state, QWidget* parent)
 int TForm1::ApplyWindowProperties() {
   setObjectName(QString::fromUtf8(kForm1Window.name));
   setWindowTitle(QString::fromUtf8(kForm1Window.caption));
+  // A frame named by its caption, also while minimised, when Qt would name it by the
+  // icon text.
+  InstallAccessibleRole<TForm1, QAccessible::Window>();
+  setAccessibleName(windowTitle());
   InstallFormFontSubstitutes();
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
@@ -110,6 +115,8 @@ QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& ca
     control = button;
   }
   control->setObjectName(QString::fromUtf8(description.name));
+  control->setAccessibleName(QString::fromUtf8(description.accessibleName));
+  control->setAccessibleDescription(QString::fromUtf8(description.accessibleDescription));
   control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
                        Scaled(description.width, textHeight), height);
   return control;
