@@ -4,9 +4,25 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDialog>
 #include <QtTest>
 
 #include "form_fixture.h"
+
+namespace {
+
+// A press as an assistive tool makes it; Qt animates it and clicks a moment later.
+bool Press(QPushButton* button) {
+  QAccessibleActionInterface* action =
+      QAccessible::queryAccessibleInterface(button)->actionInterface();
+  if (!action || !action->actionNames().contains(QAccessibleActionInterface::pressAction()))
+    return false;
+  QSignalSpy clicks(button, &QPushButton::clicked);
+  action->doAction(QAccessibleActionInterface::pressAction());
+  return clicks.wait();
+}
+
+}  // namespace
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
@@ -73,25 +89,32 @@ class AccessibilityTest : public QObject {
       entry->editableTextInterface()->replaceText(0, entry->textInterface()->characterCount(),
                                                   text);
     };
-    // Qt animates the press and clicks a moment later.
-    const auto press = [&](QPushButton* button) {
-      QAccessibleActionInterface* action =
-          QAccessible::queryAccessibleInterface(button)->actionInterface();
-      QVERIFY(action);
-      QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
-      QSignalSpy clicks(button, &QPushButton::clicked);
-      action->doAction(QAccessibleActionInterface::pressAction());
-      QVERIFY(clicks.wait());
-    };
     const auto shown = [&] {
       return entry->textInterface()->text(0, entry->textInterface()->characterCount());
     };
     QCOMPARE(shown(), QStringLiteral("0"));
     type(QStringLiteral("12"));
-    press(f.form.Button1);
+    QVERIFY(Press(f.form.Button1));
     type(QStringLiteral("5"));
-    press(f.form.Button5);
+    QVERIFY(Press(f.form.Button5));
     QCOMPARE(shown(), QStringLiteral("17"));
+  }
+
+  // A box blocks the window; a press through the interface reaches the button all the
+  // same, and must not start a second command inside the one that waits for the box.
+  void pressUnderABoxRunsNothing() {
+    FormFixture f;
+    QVERIFY(f.ShowActive());
+    f.form.Edit1->setText(QStringLiteral("abc"));
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(Press(f.form.Button1));
+    QVERIFY(f.shell.failures.isEmpty());
+    box.accept();
+    QVERIFY(Press(f.form.Button1));
+    QCOMPARE(f.shell.failures.size(), 1);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -109,8 +110,11 @@ QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& ca
     button->setFont(ButtonFont(textHeight));
     if (description.onClick) {
       const Handler handler = kClickHandlers.at(static_cast<std::size_t>(*description.onClick));
-      connect(button, &QPushButton::clicked, this,
-              [this, handler, button] { Dispatch(handler, button); });
+      // A box blocks the window's input but not an assistive tool's press, which would
+      // start a command inside the one that waits for the box.
+      connect(button, &QPushButton::clicked, this, [this, handler, button] {
+        if (!QApplication::activeModalWidget()) Dispatch(handler, button);
+      });
     }
     control = button;
   }
