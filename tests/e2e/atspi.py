@@ -1,0 +1,126 @@
+"""The moves an assistive tool makes on the calculator over the accessibility bus.
+
+    atspi.py <application> tree               every object of the main window: role|name|description
+    atspi.py <application> type <name> <text> replace the text of the object so named
+    atspi.py <application> text <name>        print its text
+    atspi.py <application> press <name>       press the button so named in the main window
+    atspi.py <application> alert <caption>    print the text of the alert so captioned
+    atspi.py <application> dismiss <caption>  press the alert's one button
+
+Objects are found by role and accessible name, never by widget class, so the entry may
+be any widget that offers the Text and EditableText interfaces. Exit status 1 when the
+object is not there (yet), 2 on a wrong call.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+MAIN_WINDOW = "Form1"
+
+
+class Missing(Exception):
+    pass
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        candidate = desktop.getChildAtIndex(index)
+        if candidate is not None and candidate.name == name:
+            return candidate
+    raise Missing(f"no application {name} on the accessibility bus")
+
+
+def descendants(root):
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def window(app, role, caption):
+    for index in range(app.childCount):
+        candidate = app.getChildAtIndex(index)
+        if candidate is not None and candidate.getRoleName() == role and candidate.name == caption:
+            return candidate
+    raise Missing(f"no {role} named {caption}")
+
+
+def named(root, name, role=None):
+    for candidate in descendants(root):
+        if candidate.name == name and (role is None or candidate.getRoleName() == role):
+            return candidate
+    raise Missing(f"no {role or 'object'} named {name}")
+
+
+def released(button):
+    try:
+        return not button.getState().contains(pyatspi.STATE_PRESSED)
+    except Exception:  # the button went away with its box: the press is over
+        return True
+
+
+def press(button):
+    """Returns once the press has clicked: Qt holds the button down for a moment first,
+    and the next call would overtake the click."""
+    action = button.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    if "Press" not in names:
+        raise Missing(f"{button.name} offers no Press action")
+    action.doAction(names.index("Press"))
+    deadline = time.monotonic() + 5
+    while not released(button):
+        if time.monotonic() > deadline:
+            raise Missing(f"{button.name} stays pressed")
+        time.sleep(0.02)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main(arguments):
+    if len(arguments) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    app = application(arguments[0])
+    command, rest = arguments[1], arguments[2:]
+    if command == "tree":
+        for accessible in descendants(window(app, "frame", MAIN_WINDOW)):
+            print(f"{accessible.getRoleName()}|{accessible.name}|{accessible.description}")
+        for index in range(app.childCount):
+            top = app.getChildAtIndex(index)
+            print(f"{top.getRoleName()}|{top.name}|{top.description}")
+    elif command == "type" and len(rest) == 2:
+        if not named(window(app, "frame", MAIN_WINDOW), rest[0]).queryEditableText().setTextContents(rest[1]):
+            raise Missing(f"{rest[0]} refused the text")
+    elif command == "text" and len(rest) == 1:
+        print(text_of(named(window(app, "frame", MAIN_WINDOW), rest[0])))
+    elif command == "press" and len(rest) == 1:
+        press(named(window(app, "frame", MAIN_WINDOW), rest[0], "push button"))
+    elif command == "alert" and len(rest) == 1:
+        for accessible in descendants(window(app, "alert", rest[0])):
+            if accessible.getRoleName() == "label" and accessible.name:
+                print(accessible.name)
+    elif command == "dismiss" and len(rest) == 1:
+        buttons = [b for b in descendants(window(app, "alert", rest[0])) if b.getRoleName() == "push button"]
+        if len(buttons) != 1:
+            raise Missing(f"the alert has {len(buttons)} buttons")
+        press(buttons[0])
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Missing as missing:
+        print(missing, file=sys.stderr)
+        sys.exit(1)
