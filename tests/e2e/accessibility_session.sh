@@ -31,8 +31,8 @@ atspi tree >"$artifacts/accessibility_tree.txt" || fail "the tree could not be r
 for control in "${!spoken[@]}"; do
   role="push button"
   [ "$control" = Edit1 ] && role=text
-  grep -qxF "$role|${spoken[$control]}|${described[$control]}" "$artifacts/accessibility_tree.txt" ||
-    fail "the tree lacks the $role $control: $role|${spoken[$control]}|${described[$control]}"
+  line="$role|${spoken[$control]}|${described[$control]}"
+  grep -qxF "$line" "$artifacts/accessibility_tree.txt" || fail "the tree lacks $control: $line"
 done
 
 step "4"

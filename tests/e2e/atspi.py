@@ -1,6 +1,7 @@
 """The moves an assistive tool makes on the calculator over the accessibility bus.
 
-    atspi.py <application> tree               every object of the main window: role|name|description
+    atspi.py <application> tree               role|name|description of every object in
+                                              the main window, then of every window
     atspi.py <application> type <name> <text> replace the text of the object so named
     atspi.py <application> text <name>        print its text
     atspi.py <application> press <name>       press the button so named in the main window
@@ -84,37 +85,58 @@ def text_of(accessible):
     return text.getText(0, text.characterCount)
 
 
+def tree(app):
+    for accessible in descendants(window(app, "frame", MAIN_WINDOW)):
+        print(f"{accessible.getRoleName()}|{accessible.name}|{accessible.description}")
+    for index in range(app.childCount):
+        top = app.getChildAtIndex(index)
+        print(f"{top.getRoleName()}|{top.name}|{top.description}")
+
+
+def type_in(app, name, text):
+    entry = named(window(app, "frame", MAIN_WINDOW), name)
+    if not entry.queryEditableText().setTextContents(text):
+        raise Missing(f"{name} refused the text")
+
+
+def read(app, name):
+    print(text_of(named(window(app, "frame", MAIN_WINDOW), name)))
+
+
+def press_in_window(app, name):
+    press(named(window(app, "frame", MAIN_WINDOW), name, "push button"))
+
+
+def alert(app, caption):
+    for accessible in descendants(window(app, "alert", caption)):
+        if accessible.getRoleName() == "label" and accessible.name:
+            print(accessible.name)
+
+
+def dismiss(app, caption):
+    alert_window = window(app, "alert", caption)
+    buttons = [b for b in descendants(alert_window) if b.getRoleName() == "push button"]
+    if len(buttons) != 1:
+        raise Missing(f"the alert has {len(buttons)} buttons")
+    press(buttons[0])
+
+
+COMMANDS = {
+    "tree": tree,
+    "type": type_in,
+    "text": read,
+    "press": press_in_window,
+    "alert": alert,
+    "dismiss": dismiss,
+}
+
+
 def main(arguments):
-    if len(arguments) < 2:
+    command = COMMANDS.get(arguments[1]) if len(arguments) >= 2 else None
+    if command is None or command.__code__.co_argcount != len(arguments) - 1:
         print(__doc__, file=sys.stderr)
         return 2
-    app = application(arguments[0])
-    command, rest = arguments[1], arguments[2:]
-    if command == "tree":
-        for accessible in descendants(window(app, "frame", MAIN_WINDOW)):
-            print(f"{accessible.getRoleName()}|{accessible.name}|{accessible.description}")
-        for index in range(app.childCount):
-            top = app.getChildAtIndex(index)
-            print(f"{top.getRoleName()}|{top.name}|{top.description}")
-    elif command == "type" and len(rest) == 2:
-        if not named(window(app, "frame", MAIN_WINDOW), rest[0]).queryEditableText().setTextContents(rest[1]):
-            raise Missing(f"{rest[0]} refused the text")
-    elif command == "text" and len(rest) == 1:
-        print(text_of(named(window(app, "frame", MAIN_WINDOW), rest[0])))
-    elif command == "press" and len(rest) == 1:
-        press(named(window(app, "frame", MAIN_WINDOW), rest[0], "push button"))
-    elif command == "alert" and len(rest) == 1:
-        for accessible in descendants(window(app, "alert", rest[0])):
-            if accessible.getRoleName() == "label" and accessible.name:
-                print(accessible.name)
-    elif command == "dismiss" and len(rest) == 1:
-        buttons = [b for b in descendants(window(app, "alert", rest[0])) if b.getRoleName() == "push button"]
-        if len(buttons) != 1:
-            raise Missing(f"the alert has {len(buttons)} buttons")
-        press(buttons[0])
-    else:
-        print(__doc__, file=sys.stderr)
-        return 2
+    command(application(arguments[0]), *arguments[2:])
     return 0
 
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed program on a real Wayland compositor: weston's headless back end, with
 # QT_QPA_PLATFORM=wayland. Headless weston has no seat, so no key or pointer reaches a
-# window; the session works the calculator through the accessibility bus, as an
-# assistive tool does, which needs nothing of the display server. Each box must be the
-# form's transient child, which the client's own protocol log shows.
+# window; the session works the calculator as an assistive tool does, over the
+# accessibility bus, which goes around the display server. Each box must be the form's
+# transient child, as the program's own log of its Wayland requests shows.
 #   wayland_session.sh <install prefix> <form table> <artifact folder>
 set -euo pipefail
 
@@ -20,7 +20,7 @@ snapshot() {
 
 # 1. weston, headless, drawing into memory so that it can take a picture; and the buses.
 weston --backend=headless-backend.so --use-pixman --width=1024 --height=768 --no-config \
-  --idle-time=0 --debug --socket=wayland-e2e --log="$work/weston.log" 2>/dev/null &
+  --idle-time=0 --debug --socket=wayland-e2e --log="$artifacts/weston.log" 2>/dev/null &
 pids+=($!)
 wait_until test -S "$XDG_RUNTIME_DIR/wayland-e2e" || fail "weston did not start"
 export WAYLAND_DISPLAY=wayland-e2e
@@ -39,7 +39,8 @@ wait_until frame_on_bus || fail "the window is not on the accessibility bus"
 unattached_boxes() {
   awk -v form=Form1 '
     function toplevel(from) {
-      return match(substr($0, from), /xdg_toplevel@[0-9]+/) ? substr($0, from + RSTART - 1, RLENGTH) : ""
+      if (!match(substr($0, from), /xdg_toplevel@[0-9]+/)) return ""
+      return substr($0, from + RSTART - 1, RLENGTH)
     }
     /-> xdg_surface@[0-9]+\.get_toplevel\(/ { parent[toplevel(1)] = "" }
     /-> xdg_toplevel@[0-9]+\.set_parent\(/ { parent[toplevel(1)] = toplevel(index($0, "(")) }
