@@ -37,9 +37,12 @@ wait_until() {
   done
 }
 
-# A private X server on a free display, and openbox on it.
+# A private X server on a free display, and openbox on it. The server must not reset
+# when its last client leaves: an xprop that came and went before openbox connected
+# would leave openbox knocking on a server in the middle of its reset.
 start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_until grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
