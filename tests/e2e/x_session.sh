@@ -1,6 +1,7 @@
-# Sourced by the end-to-end scripts: a private X server with a window manager, and the
-# moves a person makes on the calculator's window (clicks by caption, typing, reading
-# the entry back through the clipboard, dismissing a box).
+# Sourced by the end-to-end scripts: a private work folder that goes with the session,
+# a private X server with a window manager, and the moves a person makes on the
+# calculator's window (clicks by caption, typing, reading the entry back through the
+# clipboard, dismissing a box).
 #   . x_session.sh <form table> <artifact folder>
 # The caller sets `main` to the main window's id and `title` to the boxes' caption.
 
@@ -14,11 +15,16 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The session's own runtime folder, where its buses and display sockets live.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 step() { echo "[$SECONDS s] $*"; }
+# The screen as a picture; a session on another display server defines its own.
+snapshot() { [ -n "${DISPLAY:-}" ] && import -window root "$1"; }
 fail() {
   echo "FAIL: $*" >&2
-  [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/failure.png" 2>/dev/null || true
+  snapshot "$artifacts/failure.png" 2>/dev/null || true
   exit 1
 }
 
@@ -31,9 +37,12 @@ wait_until() {
   done
 }
 
-# A private X server on a free display, and openbox on it.
+# A private X server on a free display, and openbox on it. The server must not reset
+# when its last client leaves: an xprop that came and went before openbox connected
+# would leave openbox knocking on a server in the middle of its reset.
 start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_until grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -46,7 +55,7 @@ start_x_session() {
 
 # The controls' centres in the client area, by caption; the entry by its name.
 declare -A at=()
-while IFS='|' read -r name caption x y; do
+while IFS='|' read -r name caption x y _; do
   at[${caption:-$name}]="$x $y"
 done <"$form_table"
 [ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"

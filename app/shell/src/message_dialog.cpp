@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "window/accessible_role.h"
 
 namespace dentaku {
 
@@ -37,14 +40,28 @@ QString WithBreakOpportunities(const QString& text) {
   return shown;
 }
 
+// The window a box belongs to: the active one or, where none is (a compositor that gave
+// the program no focus, a press by an assistive tool), the program's own window.
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->windowType() == Qt::Window;
+  });
+  return main == windows.end() ? nullptr : *main;
+}
+
 }  // namespace
 
-MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText,
+                             QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
       text_(new QLabel(WithBreakOpportunities(text), this)) {
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
+  // Screen readers announce an alert with its text as soon as it appears.
+  InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();
   // No icon in the title bar; a null icon would fall back to the application's.
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
@@ -55,6 +72,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text_->setAccessibleName(text);  // read out without the break opportunities
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->setCenterButtons(true);
@@ -93,11 +111,32 @@ void MessageDialog::Run(const char* name, const QString& title, const QString& t
   // Qt restores the focus inside that window by itself; the activation is ours to give
   // back, whichever way the box closed.
   const QPointer<QWidget> active = QApplication::activeWindow();
-  MessageDialog box(title, text, icon, okText);
+  QWidget* owner = OwnerWindow();
+  MessageDialog box(title, text, icon, okText, owner);
   box.setObjectName(name);
-  if (active) box.setScreen(active->screen());
-  box.exec();
+  if (owner) {
+    box.setScreen(owner->screen());
+    owner->installEventFilter(&box);
+  }
+  box.ShowAndWait();
   if (active && active->isVisible()) active->activateWindow();
+}
+
+void MessageDialog::ShowAndWait() {
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  show();
+  loop.exec(QEventLoop::DialogExec);
+}
+
+void MessageDialog::ShowAgain() {
+  // A compositor may hide a box without telling (xdg-shell reports no minimised state);
+  // only a box mapped afresh is sure to be shown again.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  hide();
+  show();
+  raise();
+  activateWindow();
 }
 
 void MessageDialog::changeEvent(QEvent* event) {
@@ -108,6 +147,15 @@ void MessageDialog::changeEvent(QEvent* event) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     activateWindow();
   }
+}
+
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The blocked owner became active while the box is up: whatever hid the box, the user
+  // is looking for it.
+  if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible() &&
+      !isActiveWindow())
+    ShowAgain();
+  return QDialog::eventFilter(watched, event);
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
