@@ -63,6 +63,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
             : buttons->addButton(QDialogButtonBox::Ok);
   ok_->setObjectName(kButtonName);
   ok_->setDefault(true);
+  // A theme's icon on the standard button would set the two boxes' buttons apart.
+  ok_->setIcon(QIcon());
   // Wide enough that the title bar can still show the caption beside its buttons.
   constexpr int kTitleBarButtons = 96;
   buttons->setMinimumWidth(fontMetrics().horizontalAdvance(title) + kTitleBarButtons);
@@ -80,7 +82,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
     picture->setAlignment(Qt::AlignTop);
     content->addWidget(picture);
   }
-  content->addWidget(text_, 1, Qt::AlignTop);
+  // Left as well as top: a wider box (a long caption) must not centre the text.
+  content->addWidget(text_, 1, Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(content);
   layout->addWidget(buttons);
