@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace dentaku {
@@ -111,6 +112,10 @@ void MessageDialog::changeEvent(QEvent* event) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     activateWindow();
   }
+  // An X11 window manager frames the box only after it is shown, so it was centred
+  // without its frame, half a title bar too high; by its activation the frame is known.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placedWithFrame_)
+    PlaceOnScreen();
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
@@ -129,7 +134,10 @@ void MessageDialog::PlaceOnScreen() {
                                                           Qt::TextWordWrap, text_->text());
   text_->setFixedWidth(std::min(widest, natural.width() + 1));
   adjustSize();
-  const QSize size = frameGeometry().size();
+  // The window's own margins: the widget's frame geometry lags behind until it moves.
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  placedWithFrame_ = !frame.isNull();
+  const QSize size = this->size().grownBy(frame);
   const int x = std::max(area.left(), area.left() + (area.width() - size.width()) / 2);
   const int y = std::max(area.top(), area.top() + (area.height() - size.height()) / 2);
   move(x, y);
