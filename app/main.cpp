@@ -15,7 +15,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  const QString title = dentaku::ApplicationTitle(QCoreApplication::applicationFilePath());
+  const QString title = dentaku::ApplicationTitle(dentaku::StartedExecutablePath(argc, argv));
   // The name towards the desktop; a display name would be appended to "Form1".
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));
