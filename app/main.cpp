@@ -1,5 +1,5 @@
 // The program: the calculator's one window under the application title, every failure
-// in the error box, exit code 0 whatever happens.
+// in the error box, exit code 0 whatever happens once there is a display to show it on.
 
 #include <QApplication>
 
@@ -9,12 +9,14 @@
 #include "shell/locale_change_filter.h"
 #include "shell/main_icon.h"
 #include "shell/qt_translations.h"
+#include "shell/start_application.h"
 #include "shell/start_show_state.h"
 #include "shell/start_up.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  const std::unique_ptr<QApplication> started = dentaku::StartApplication(argc, argv);
+  QApplication& application = *started;
   const QString title = dentaku::ApplicationTitle(dentaku::StartedExecutablePath(argc, argv));
   // The name towards the desktop; a display name would be appended to "Form1".
   QCoreApplication::setApplicationName(title);
