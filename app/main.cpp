@@ -6,6 +6,7 @@
 #include "calculator/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/desktop_shell.h"
+#include "shell/held_keys.h"
 #include "shell/locale_change_filter.h"
 #include "shell/main_icon.h"
 #include "shell/qt_translations.h"
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[]) {
   const std::unique_ptr<QApplication> started = dentaku::StartApplication(argc, argv);
   QApplication& application = *started;
+  const dentaku::HeldKeys heldKeys(application);
   const QString title = dentaku::ApplicationTitle(dentaku::StartedExecutablePath(argc, argv));
   // The name towards the desktop; a display name would be appended to "Form1".
   QCoreApplication::setApplicationName(title);
