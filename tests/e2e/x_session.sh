@@ -52,6 +52,32 @@ done <"$form_table"
 [ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"
 
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+# A window's outer geometry, the window manager's frame included: "W H X Y".
+outer_geometry() {
+  local extents left right top bottom x y width height
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] || return 1
+  IFS=, read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+  [ -n "$height" ] || return 1
+  echo "$((width + left + right)) $((height + top + bottom)) $((x - left)) $((y - top))"
+}
+# Whether a window with its frame is centred on the screen, within 2 px.
+centred_on_screen() {
+  local width height x y screen_width screen_height
+  read -r width height x y < <(outer_geometry "$1") || return 1
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
+}
+# Holds a key down for a second, as a person leaning on it would.
+hold_key() {
+  xdotool keydown "$1"
+  sleep 1
+  xdotool keyup "$1"
+}
 click() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
 # Types over the whole entry.
 enter() {
