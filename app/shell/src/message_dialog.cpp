@@ -140,7 +140,9 @@ void MessageDialog::PlaceOnScreen() {
   const QSize size = this->size().grownBy(frame);
   const int x = std::max(area.left(), area.left() + (area.width() - size.width()) / 2);
   const int y = std::max(area.top(), area.top() + (area.height() - size.height()) / 2);
-  move(x, y);
+  // The client area's place, from the same margins: move() would take the frame from
+  // the widget's own account of it, which may still say there is none.
+  setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), this->size()));
 }
 
 }  // namespace dentaku
