@@ -19,6 +19,7 @@ step() { echo "[$SECONDS s] $*"; }
 fail() {
   echo "FAIL: $*" >&2
   [ -n "${DISPLAY:-}" ] && import -window root "$artifacts/failure.png" 2>/dev/null || true
+  cp "$work"/*.log "$artifacts/" 2>/dev/null || true  # the X server's and openbox's word
   exit 1
 }
 
@@ -31,9 +32,12 @@ wait_until() {
   done
 }
 
-# A private X server on a free display, and openbox on it.
+# A private X server on a free display, and openbox on it. Without -noreset the server
+# resets whenever its last client leaves, and a client connecting meanwhile (openbox
+# after the first xprop) is turned away.
 start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_until grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"

@@ -41,6 +41,11 @@ void Send(QWindow* window, const QString& events) {
   }
 }
 
+void SendEnter(QWindow* window, bool press, bool autoRepeat) {
+  QTest::simulateEvent(window, press, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                       autoRepeat);
+}
+
 }  // namespace
 
 class HeldKeysTest : public QObject {
@@ -95,25 +100,17 @@ class HeldKeysTest : public QObject {
     form.Edit1->setText(QStringLiteral("0"));
     form.Button5->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(form.Button5, &QPushButton::clicked);
-    const OnModalBox onBox([](QWidget* box) {
-      QTest::simulateEvent(box->windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
-                           QStringLiteral("\r"), false);
-    });
+    const OnModalBox onBox([](QWidget* box) { SendEnter(box->windowHandle(), true, false); });
     form.Button5->click();  // 5 ÷ 0 =: the notice
     QVERIFY(onBox.Seen());
     QTRY_COMPARE(QApplication::activeWindow(), &form);
     QCOMPARE(QApplication::focusWidget(), form.Button5);
-    for (int repeat = 0; repeat < 3; ++repeat)
-      QTest::simulateEvent(form.windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
-                           QStringLiteral("\r"), repeatsFlagged);
-    QTest::simulateEvent(form.windowHandle(), false, Qt::Key_Return, Qt::NoModifier,
-                         QStringLiteral("\r"), false);
+    for (int repeat = 0; repeat < 3; ++repeat) SendEnter(form.windowHandle(), true, repeatsFlagged);
+    SendEnter(form.windowHandle(), false, false);
     QCOMPARE(clicks.count(), 1);
     // Enter pressed afresh clicks as ever, and so do its repeats.
-    QTest::simulateEvent(form.windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
-                         QStringLiteral("\r"), false);
-    QTest::simulateEvent(form.windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
-                         QStringLiteral("\r"), repeatsFlagged);
+    SendEnter(form.windowHandle(), true, false);
+    SendEnter(form.windowHandle(), true, repeatsFlagged);
     QCOMPARE(clicks.count(), 3);
   }
 };
