@@ -103,7 +103,7 @@ class StartUpTest : public QObject {
   // Log-out (SIGTERM), a closed terminal (SIGHUP) and Ctrl+C (SIGINT) end the run as
   // closing the window does: exit code 0, the window gone, an open box closed with it.
   void SignalEndsTheRun_data() {
-    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("signalNumber");
     QTest::addColumn<OnScreen>("onScreen");
     QTest::newRow("SIGTERM, window") << SIGTERM << OnScreen::Window;
     QTest::newRow("SIGTERM, notice") << SIGTERM << OnScreen::Notice;
@@ -112,7 +112,7 @@ class StartUpTest : public QObject {
     QTest::newRow("SIGINT, window") << SIGINT << OnScreen::Window;
   }
   void SignalEndsTheRun() {
-    QFETCH(int, signal);
+    QFETCH(int, signalNumber);
     QFETCH(OnScreen, onScreen);
     dentaku::DesktopShell shell(kTitle);
     QPointer<QWidget> shown;
@@ -124,12 +124,12 @@ class StartUpTest : public QObject {
     };
     bool noticeReturned = false;
     QTimer::singleShot(0, [&] {
-      if (onScreen == OnScreen::Window) std::raise(signal);
+      if (onScreen == OnScreen::Window) std::raise(signalNumber);
       if (onScreen != OnScreen::Notice) return;
       shell.ShowNotice(kNotice);
       noticeReturned = true;
     });
-    const OnModalBox onBox([signal](QWidget*) { std::raise(signal); });
+    const OnModalBox onBox([signalNumber](QWidget*) { std::raise(signalNumber); });
     QCOMPARE(dentaku::RunGuarded(App(), shell, window), 0);
     QCOMPARE(onBox.Seen(), onScreen != OnScreen::Window);
     QCOMPARE(noticeReturned, onScreen == OnScreen::Notice);
