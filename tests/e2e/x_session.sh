@@ -25,6 +25,7 @@ snapshot() { [ -n "${DISPLAY:-}" ] && import -window root "$1"; }
 fail() {
   echo "FAIL: $*" >&2
   snapshot "$artifacts/failure.png" 2>/dev/null || true
+  cp "$work"/*.log "$artifacts/" 2>/dev/null || true  # the X server's and openbox's word
   exit 1
 }
 
@@ -37,9 +38,9 @@ wait_until() {
   done
 }
 
-# A private X server on a free display, and openbox on it. The server must not reset
-# when its last client leaves: an xprop that came and went before openbox connected
-# would leave openbox knocking on a server in the middle of its reset.
+# A private X server on a free display, and openbox on it. Without -noreset the server
+# resets whenever its last client leaves, and a client connecting meanwhile (openbox
+# after the first xprop) is turned away.
 start_x_session() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
@@ -61,6 +62,32 @@ done <"$form_table"
 [ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"
 
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+# A window's outer geometry, the window manager's frame included: "W H X Y".
+outer_geometry() {
+  local extents left right top bottom x y width height
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] || return 1
+  IFS=, read -r left right top bottom <<<"$extents"
+  read -r x y width height < <(xwininfo -id "$1" | awk -F: '
+    /Absolute upper-left X/ { x = $2 } /Absolute upper-left Y/ { y = $2 }
+    /^ *Width/ { w = $2 } /^ *Height/ { h = $2 } END { print x, y, w, h }')
+  [ -n "$height" ] || return 1
+  echo "$((width + left + right)) $((height + top + bottom)) $((x - left)) $((y - top))"
+}
+# Whether a window with its frame is centred on the screen, within 2 px.
+centred_on_screen() {
+  local width height x y screen_width screen_height
+  read -r width height x y < <(outer_geometry "$1") || return 1
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
+}
+# Holds a key down for a second, as a person leaning on it would.
+hold_key() {
+  xdotool keydown "$1"
+  sleep 1
+  xdotool keyup "$1"
+}
 click() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
 # Types over the whole entry.
 enter() {

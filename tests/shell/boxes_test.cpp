@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@
 
 using Failure = std::shared_ptr<const std::exception>;
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(dentaku::MessageDialog::Icon)
 
 namespace {
 
@@ -86,6 +88,26 @@ void CloseNotice(QWidget* box, CloseWay way) {
       break;
   }
 }
+
+// Puts icons on dialog buttons, as the usual X11 desktop themes do.
+class DialogButtonIconStyle : public QProxyStyle {
+ public:
+  DialogButtonIconStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// The application's style while it lives, Fusion again afterwards.
+class ApplicationStyle {
+ public:
+  explicit ApplicationStyle(QStyle* style) { QApplication::setStyle(style); }
+  ~ApplicationStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }
+  ApplicationStyle(const ApplicationStyle&) = delete;
+  ApplicationStyle& operator=(const ApplicationStyle&) = delete;
+};
 
 }  // namespace
 
@@ -312,6 +334,42 @@ class BoxesTest : public QObject {
     if (frame.height() < screen.height())
       QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+  }
+
+  // The text keeps to the top left of its box, where a text wider than the caption
+  // puts it, also when the caption or the button makes the box wider than the text.
+  void TextSitsTopLeft_data() {
+    QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
+    QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
+    QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
+  }
+  void TextSitsTopLeft() {
+    QFETCH(dentaku::MessageDialog::Icon, icon);
+    const auto textPlace = [icon](const QString& title, const QString& text) {
+      dentaku::MessageDialog box(title, text, icon, dentaku::MessageDialog::OkText::Literal);
+      box.show();
+      const auto* label = box.findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+      return label ? label->pos() : QPoint(-1, -1);
+    };
+    const QPoint topLeft = textPlace(kTitle, kNotice.repeated(4));
+    QCOMPARE(textPlace(kTitle, kNotice), topLeft);
+    QCOMPARE(textPlace(kTitle.repeated(8), kNotice), topLeft);
+  }
+
+  // The error box's OK and the notice's look alike, whatever the desktop theme gives
+  // standard buttons.
+  void OkButtonsLookAlike() {
+    const ApplicationStyle style(new DialogButtonIconStyle);
+    dentaku::MessageDialog notice(kTitle, kNotice, dentaku::MessageDialog::Icon::None,
+                                  dentaku::MessageDialog::OkText::Literal);
+    dentaku::MessageDialog error(kTitle, kNotice, dentaku::MessageDialog::Icon::Stop,
+                                 dentaku::MessageDialog::OkText::Translated);
+    const auto* noticeOk = notice.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    const auto* errorOk = error.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    QVERIFY(noticeOk && errorOk);
+    QVERIFY(noticeOk->icon().isNull());
+    QVERIFY(errorOk->icon().isNull());
+    QCOMPARE(errorOk->sizeHint(), noticeOk->sizeHint());
   }
 
   // Every way out ends the box alike: the command goes on, and the window that was

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "window/accessible_role.h"
@@ -81,6 +82,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
             : buttons->addButton(QDialogButtonBox::Ok);
   ok_->setObjectName(kButtonName);
   ok_->setDefault(true);
+  // A theme's icon on the standard button would set the two boxes' buttons apart.
+  ok_->setIcon(QIcon());
   // Wide enough that the title bar can still show the caption beside its buttons.
   constexpr int kTitleBarButtons = 96;
   buttons->setMinimumWidth(fontMetrics().horizontalAdvance(title) + kTitleBarButtons);
@@ -98,7 +101,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
     picture->setAlignment(Qt::AlignTop);
     content->addWidget(picture);
   }
-  content->addWidget(text_, 1, Qt::AlignTop);
+  // Left as well as top: a wider box (a long caption) must not centre the text.
+  content->addWidget(text_, 1, Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(content);
   layout->addWidget(buttons);
@@ -147,6 +151,10 @@ void MessageDialog::changeEvent(QEvent* event) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     activateWindow();
   }
+  // An X11 window manager frames the box only after it is shown, so it was centred
+  // without its frame, half a title bar too high; by its activation the frame is known.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placedWithFrame_)
+    PlaceOnScreen();
 }
 
 bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
@@ -174,10 +182,15 @@ void MessageDialog::PlaceOnScreen() {
                                                           Qt::TextWordWrap, text_->text());
   text_->setFixedWidth(std::min(widest, natural.width() + 1));
   adjustSize();
-  const QSize size = frameGeometry().size();
+  // The window's own margins: the widget's frame geometry lags behind until it moves.
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  placedWithFrame_ = !frame.isNull();
+  const QSize size = this->size().grownBy(frame);
   const int x = std::max(area.left(), area.left() + (area.width() - size.width()) / 2);
   const int y = std::max(area.top(), area.top() + (area.height() - size.height()) / 2);
-  move(x, y);
+  // The client area's place, from the same margins: move() would take the frame from
+  // the widget's own account of it, which may still say there is none.
+  setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), this->size()));
 }
 
 }  // namespace dentaku

@@ -49,6 +49,8 @@ class MessageDialog : public QDialog {
 
   QLabel* text_;
   QPushButton* ok_;
+  // Whether the last placement knew the window manager's frame.
+  bool placedWithFrame_ = false;
 };
 
 }  // namespace dentaku
