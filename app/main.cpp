@@ -1,21 +1,25 @@
 // The program: the calculator's one window under the application title, every failure
-// in the error box, exit code 0 whatever happens.
+// in the error box, exit code 0 whatever happens once there is a display to show it on.
 
 #include <QApplication>
 
 #include "calculator/decimal_separator.h"
 #include "shell/application_title.h"
 #include "shell/desktop_shell.h"
+#include "shell/held_keys.h"
 #include "shell/locale_change_filter.h"
 #include "shell/main_icon.h"
 #include "shell/qt_translations.h"
+#include "shell/start_application.h"
 #include "shell/start_show_state.h"
 #include "shell/start_up.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  const QString title = dentaku::ApplicationTitle(QCoreApplication::applicationFilePath());
+  const std::unique_ptr<QApplication> started = dentaku::StartApplication(argc, argv);
+  QApplication& application = *started;
+  const dentaku::HeldKeys heldKeys(application);
+  const QString title = dentaku::ApplicationTitle(dentaku::StartedExecutablePath(argc, argv));
   // The name towards the desktop; a display name would be appended to "Form1".
   QCoreApplication::setApplicationName(title);
   QGuiApplication::setDesktopFileName(QStringLiteral("dentaku"));

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the program icon MAINICON: a small calculator, 32x32 in the 16-colour
-Windows palette. Writes the XPM (compiled into the program as its window icon), the
-PNG (hicolor 32x32) and the ICO (Windows resource). Standard library only; run it
-again after changing the picture:
+"""Draws the program icon MAINICON: a small calculator in the 16-colour Windows
+palette. Writes the XPM (compiled into the program as its fallback window icon) and the
+ICO (Windows resource) from the 32x32 picture, and the hicolor theme's PNGs at every
+size the desktop asks for. Standard library only; run it again after changing a
+picture:
 
     python3 tools/make_icon.py app/resources/icons
 """
@@ -18,47 +19,114 @@ PALETTE = [
     (0x80, 0x80, 0x80), (0xFF, 0x00, 0x00), (0x00, 0xFF, 0x00), (0xFF, 0xFF, 0x00),
     (0x00, 0x00, 0xFF), (0xFF, 0x00, 0xFF), (0x00, 0xFF, 0xFF), (0xFF, 0xFF, 0xFF),
 ]
-BLACK, DARK_GREEN, NAVY, GREY, DARK_GREY, RED, WHITE = 0, 2, 4, 7, 8, 9, 15
-TRANSPARENT = None
-SIZE = 32
+DIGITS = "0123456789abcdef"
+
+# The pictures, one palette index in hex a pixel, "." transparent. The 32x32 one is the
+# icon: a black case with cut corners, a grey face lit from the top left, a sunken green
+# display showing "0", and four rows of keys with their shades: digits white, operators
+# navy, clear red. The smaller two are drawn again by hand rather than shrunk, so that
+# every line stays one whole pixel: at 24 the keys lose a pixel each way, at 16 the
+# display shows a single stroke, the keys are bare 2x1 blocks in three rows, and the
+# face drops its left highlight so that the white keys stand apart from it.
+
+PICTURE_16 = [
+    "................",
+    "...0000000000...",
+    "..0fffffffff70..",
+    "..078888888880..",
+    "..0782222f2280..",
+    "..0782222f2280..",
+    "..077777777780..",
+    "..07ff7ff74480..",
+    "..077777777780..",
+    "..07ff7ff74480..",
+    "..077777777780..",
+    "..07ff7ff79980..",
+    "..077777777780..",
+    "..078888888880..",
+    "...0000000000...",
+    "................",
+]
+
+PICTURE_24 = [
+    "........................",
+    ".....00000000000000.....",
+    "....0fffffffffffff70....",
+    "....0f78888888888780....",
+    "....0f78000000000780....",
+    "....0f78222222f22780....",
+    "....0f7822222f2f2780....",
+    "....0f78222222f22780....",
+    "....0f78222222222780....",
+    "....0f77777777777780....",
+    "....0f7fff7fff744480....",
+    "....0f7fff8fff844480....",
+    "....0f77888788878880....",
+    "....0f7fff7fff744480....",
+    "....0f7fff8fff844480....",
+    "....0f77888788878880....",
+    "....0f7fff7fff744480....",
+    "....0f7fff8fff844480....",
+    "....0f77888788878880....",
+    "....0f7fff7fff799980....",
+    "....0f7fff8fff899980....",
+    "....0788888888888880....",
+    ".....00000000000000.....",
+    "........................",
+]
+
+PICTURE_32 = [
+    "................................",
+    "......00000000000000000000......",
+    ".....0fffffffffffffffffff70.....",
+    ".....0f77777777777777777780.....",
+    ".....0f78888888888888888780.....",
+    ".....0f78000000000000000780.....",
+    ".....0f782222222222ff222780.....",
+    ".....0f78222222222f22f22780.....",
+    ".....0f78222222222f22f22780.....",
+    ".....0f782222222222ff222780.....",
+    ".....0f78222222222222222780.....",
+    ".....0f77777777777777777780.....",
+    ".....0f77777777777777777780.....",
+    ".....0f7ffff77ffff774444780.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f77888877888877888880.....",
+    ".....0f7ffff77ffff774444780.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f77888877888877888880.....",
+    ".....0f7ffff77ffff774444780.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f7ffff87ffff874444880.....",
+    ".....0f77888877888877888880.....",
+    ".....0f7ffff77ffff779999780.....",
+    ".....0f7ffff87ffff879999880.....",
+    ".....0f7ffff87ffff879999880.....",
+    ".....0f77888877888877888880.....",
+    ".....0788888888888888888880.....",
+    "......00000000000000000000......",
+    "................................",
+]
+
+PICTURES = {16: PICTURE_16, 24: PICTURE_24, 32: PICTURE_32}
+# Each hicolor size from the largest picture that divides it, scaled by that whole
+# factor, so that no pixel is ever split or blended.
+HICOLOR_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
-def draw():
+def parse(rows):
     """The picture as rows of palette indices (None is transparent)."""
-    px = [[TRANSPARENT] * SIZE for _ in range(SIZE)]
+    assert all(len(row) == len(rows) for row in rows), "a picture is square"
+    return [[None if c == "." else DIGITS.index(c) for c in row] for row in rows]
 
-    def fill(x0, y0, x1, y1, colour):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                px[y][x] = colour
 
-    # 1. Case: black outline with cut corners, grey face, dark shade right and bottom.
-    fill(5, 1, 26, 30, BLACK)
-    for x, y in [(5, 1), (26, 1), (5, 30), (26, 30)]:
-        px[y][x] = TRANSPARENT
-    fill(6, 2, 25, 29, GREY)
-    fill(25, 3, 25, 29, DARK_GREY)
-    fill(7, 29, 25, 29, DARK_GREY)
-    fill(6, 2, 24, 2, WHITE)
-    fill(6, 2, 6, 28, WHITE)
-    # 2. Display: sunken green field with a "0" at its right end.
-    fill(8, 4, 23, 10, DARK_GREY)
-    fill(9, 5, 23, 10, DARK_GREEN)
-    fill(9, 5, 23, 5, BLACK)
-    for x, y in [(19, 6), (20, 6), (18, 7), (21, 7), (18, 8), (21, 8), (19, 9), (20, 9)]:
-        px[y][x] = WHITE
-    # 3. Keys: four rows of three, 4x3 each with a shade; the last column navy (the operators),
-    #    the bottom right red (clear).
-    for row in range(4):
-        for col in range(3):
-            x0, y0 = 8 + col * 6, 13 + row * 4
-            colour = WHITE if col < 2 else NAVY
-            if (row, col) == (3, 2):
-                colour = RED
-            fill(x0, y0, x0 + 3, y0 + 2, colour)
-            fill(x0 + 1, y0 + 3, x0 + 4, y0 + 3, DARK_GREY)
-            fill(x0 + 4, y0 + 1, x0 + 4, y0 + 2, DARK_GREY)
-    return px
+def scaled(size):
+    base = max(s for s in PICTURES if size % s == 0)
+    factor = size // base
+    return [[p for p in row for _ in range(factor)]
+            for row in parse(PICTURES[base]) for _ in range(factor)]
 
 
 def chunk(kind, data):
@@ -68,17 +136,18 @@ def chunk(kind, data):
 
 def png(px):
     """An indexed 4-bit PNG whose palette entry 16 does not exist: transparency
-    goes through tRNS on a spare index (index 3, dark yellow, unused by the picture)."""
+    goes through tRNS on a spare index (index 3, dark yellow, unused by the pictures)."""
     spare = 3
+    size = len(px)
     raw = bytearray()
     for row in px:
         raw.append(0)
         idx = [spare if p is None else p for p in row]
-        for i in range(0, SIZE, 2):
+        for i in range(0, size, 2):
             raw.append(idx[i] << 4 | idx[i + 1])
     trns = bytes(0 if i == spare else 255 for i in range(spare + 1))
     return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 4, 3, 0, 0, 0))
             + chunk(b"PLTE", bytes(c for rgb in PALETTE for c in rgb))
             + chunk(b"tRNS", trns)
             + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
@@ -87,30 +156,32 @@ def png(px):
 
 def ico(px):
     """One 32x32 4-bit image: BITMAPINFOHEADER, palette, XOR rows bottom-up, AND mask."""
+    size = len(px)
     xor = bytearray()
     mask = bytearray()
     for row in reversed(px):
         idx = [0 if p is None else p for p in row]
-        for i in range(0, SIZE, 2):
+        for i in range(0, size, 2):
             xor.append(idx[i] << 4 | idx[i + 1])
         bits = 0
         for p in row:
             bits = bits << 1 | (p is None)
         mask += bits.to_bytes(4, "big")
     palette = bytes(b for (r, g, b_) in PALETTE for b in (b_, g, r, 0))
-    header = struct.pack("<IiiHHIIiiII", 40, SIZE, SIZE * 2, 1, 4, 0,
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0,
                          len(xor) + len(mask), 0, 0, 16, 0)
     image = header + palette + bytes(xor) + bytes(mask)
     directory = struct.pack("<HHH", 0, 1, 1) + struct.pack(
-        "<BBBBHHII", SIZE, SIZE, 16, 0, 1, 4, len(image), 6 + 16)
+        "<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
     return directory + image
 
 
 def xpm(px):
     """C source of an XPM array, one character a pixel; "." is transparent."""
+    size = len(px)
     used = sorted({p for row in px for p in row if p is not None})
-    code = {p: "0123456789abcdef"[p] for p in used}
-    lines = [f"{SIZE} {SIZE} {len(used) + 1} 1", ". c None"]
+    code = {p: DIGITS[p] for p in used}
+    lines = [f"{size} {size} {len(used) + 1} 1", ". c None"]
     lines += [f"{code[p]} c #{r:02X}{g:02X}{b:02X}" for p in used
               for (r, g, b) in [PALETTE[p]]]
     lines += ["".join("." if p is None else code[p] for p in row) for row in px]
@@ -121,10 +192,13 @@ def xpm(px):
 
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    px = draw()
-    (out / "mainicon.png").write_bytes(png(px))
-    (out / "mainicon.ico").write_bytes(ico(px))
-    (out / "mainicon.xpm").write_text(xpm(px))
+    icon = parse(PICTURE_32)
+    (out / "mainicon.ico").write_bytes(ico(icon))
+    (out / "mainicon.xpm").write_text(xpm(icon))
+    for size in HICOLOR_SIZES:
+        folder = out / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "dentaku.png").write_bytes(png(scaled(size)))
 
 
 if __name__ == "__main__":

@@ -16,8 +16,7 @@ limit=900  # seconds any one step may take
 
 . "$here/../../tests/e2e/x_session.sh" "$build/tests/e2e/form_table.txt" "$build/bench/paste/artifacts"
 start_x_session
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 
 # The texts: random digits, random printable ASCII, or zeros; tr maps every byte value
 # onto the alphabet (repeated past 256 characters, so the bias is below one in 25).
@@ -54,7 +53,7 @@ editing_keys() {
 measure() {  # <name> <executable> <box caption> <kind> <MiB>
   local name=$1 kind=$4 size=$5
   title=$3
-  start_program "$2" "$artifacts/$name-$kind-$size.log"
+  start_program "$2"
   "$probe" settle "$main" -- true >/dev/null
   local before floor paste latency keys answer peak after
   click Edit1

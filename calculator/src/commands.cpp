@@ -1,6 +1,7 @@
 #include "calculator/commands.h"
 
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 #include "calculator/failures.h"
 #include "calculator/number_to_text.h"
@@ -55,9 +56,7 @@ void ApplyPendingOperator(Apply apply, CalculatorState& state, CalculatorView& v
 }  // namespace
 
 void RunCommand(Command command, CalculatorState& state, CalculatorView& view) {
-  const std::optional<std::size_t> row = transition::StateRow(state.PendingOperator);
-  if (!row) throw std::logic_error("PendingOperator holds none of its six values");
-  const transition::Transition& step = transition::Lookup(*row, command);
+  const transition::Transition& step = transition::Lookup(state.PendingOperator, command);
 
   // 1. Load the entry into its cell.
   switch (step.load) {

@@ -44,7 +44,7 @@ ShownDigits FindShownDigits(std::uint32_t bits) {
   // 1. e2 from the bit pattern: the biased exponent, or the top set bit of a subnormal.
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
   const std::uint32_t fraction = bits & 0x7FFFFF;
-  const int e2 = biased != 0 ? biased - 127 : std::bit_width(fraction) - 1 - 149;
+  const int e2 = biased != 0 ? biased - 127 : static_cast<int>(std::bit_width(fraction)) - 1 - 149;
   // 2. The decimal exponent estimate; >> on a negative value rounds toward minus infinity.
   int exponent = ((e2 * 19728) >> 16) + 1;
   // 3. t := |v| × 10^(18 - E), rounded to an integer.

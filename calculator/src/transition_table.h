@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
@@ -20,11 +19,8 @@ struct Transition {
   Load load;
   Apply apply;
   Finish finish;
-  char next;  // PendingOperator once the command ends without a failure
+  Pending next;  // PendingOperator once the command ends without a failure
 };
-
-// The rows, in the order of kTable.
-inline constexpr std::array<char, 6> kStates = {kReady, '+', '-', '*', '/', kResultShown};
 
 namespace detail {
 // Shorthands for the cells below.
@@ -34,53 +30,65 @@ inline constexpr Load kNoLoad = Load::Nothing;
 inline constexpr Finish kShow = Finish::ShowAccumulator;
 
 // Every operator row: load the entry into Operand, apply that operator, show; the next
-// state is the command's own character, "d" after equals, "=" after clear.
+// state is the command's own operator, ResultShown after equals, Ready after clear.
 constexpr std::array<Transition, 6> PendingRow(Apply a) {
-  return {{{kLoadO, a, kShow, '+'},
-           {kLoadO, a, kShow, '-'},
-           {kLoadO, a, kShow, '*'},
-           {kLoadO, a, kShow, '/'},
-           {kLoadO, a, kShow, kResultShown},
-           {kNoLoad, Apply::Nothing, Finish::Reset, kReady}}};
+  return {{{kLoadO, a, kShow, Pending::Add},
+           {kLoadO, a, kShow, Pending::Subtract},
+           {kLoadO, a, kShow, Pending::Multiply},
+           {kLoadO, a, kShow, Pending::Divide},
+           {kLoadO, a, kShow, Pending::ResultShown},
+           {kNoLoad, Apply::Nothing, Finish::Reset, Pending::Ready}}};
 }
 }  // namespace detail
 
-// Indexed [state][command] in the order of kStates and of enum Command; written out from
-// the calculator's state diagram, one row per PendingOperator value.
+// The row of each state in kTable. The switch names all six values, so that the compiler
+// reports a state without a row; ResultShown leaves it for the one return after it.
+constexpr std::size_t Row(Pending state) {
+  switch (state) {
+    case Pending::Ready:
+      return 0;
+    case Pending::Add:
+      return 1;
+    case Pending::Subtract:
+      return 2;
+    case Pending::Multiply:
+      return 3;
+    case Pending::Divide:
+      return 4;
+    case Pending::ResultShown:
+      break;
+  }
+  return 5;
+}
+
+// Indexed [Row(state)][command], the columns in the order of enum Command: for each state
+// and command, what is loaded, applied and shown, and the state that follows.
 inline constexpr std::array<std::array<Transition, 6>, 6> kTable = {{
     // Ready: an operator takes the entry as the first number; equals only shows.
-    {{{detail::kLoadA, Apply::Nothing, detail::kShow, '+'},
-      {detail::kLoadA, Apply::Nothing, detail::kShow, '-'},
-      {detail::kLoadA, Apply::Nothing, detail::kShow, '*'},
-      {detail::kLoadA, Apply::Nothing, detail::kShow, '/'},
-      {detail::kNoLoad, Apply::Nothing, detail::kShow, kResultShown},
-      {detail::kNoLoad, Apply::Nothing, Finish::Reset, kReady}}},
+    {{{detail::kLoadA, Apply::Nothing, detail::kShow, Pending::Add},
+      {detail::kLoadA, Apply::Nothing, detail::kShow, Pending::Subtract},
+      {detail::kLoadA, Apply::Nothing, detail::kShow, Pending::Multiply},
+      {detail::kLoadA, Apply::Nothing, detail::kShow, Pending::Divide},
+      {detail::kNoLoad, Apply::Nothing, detail::kShow, Pending::ResultShown},
+      {detail::kNoLoad, Apply::Nothing, Finish::Reset, Pending::Ready}}},
     detail::PendingRow(Apply::Add),
     detail::PendingRow(Apply::Subtract),
     detail::PendingRow(Apply::Multiply),
     detail::PendingRow(Apply::Divide),
     // ResultShown: an operator only chooses the next operator; equals shows again.
-    {{{detail::kNoLoad, Apply::Nothing, Finish::Nothing, '+'},
-      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, '-'},
-      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, '*'},
-      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, '/'},
-      {detail::kNoLoad, Apply::Nothing, detail::kShow, kResultShown},
-      {detail::kNoLoad, Apply::Nothing, Finish::Reset, kReady}}},
+    {{{detail::kNoLoad, Apply::Nothing, Finish::Nothing, Pending::Add},
+      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, Pending::Subtract},
+      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, Pending::Multiply},
+      {detail::kNoLoad, Apply::Nothing, Finish::Nothing, Pending::Divide},
+      {detail::kNoLoad, Apply::Nothing, detail::kShow, Pending::ResultShown},
+      {detail::kNoLoad, Apply::Nothing, Finish::Reset, Pending::Ready}}},
 }};
-
-// The row of a PendingOperator value; empty for a value outside the six.
-constexpr std::optional<std::size_t> StateRow(char pendingOperator) {
-  for (std::size_t i = 0; i < kStates.size(); ++i) {
-    if (kStates[i] == pendingOperator) return i;
-  }
-  return std::nullopt;
-}
 
 // The columns follow enum Command.
 static_assert(static_cast<int>(Command::Add) == 0 && static_cast<int>(Command::Clear) == 5);
 
-constexpr const Transition& Lookup(std::size_t row, Command command) {
-  return kTable[row][static_cast<std::size_t>(command)];
+constexpr const Transition& Lookup(Pending state, Command command) {
+  return kTable[Row(state)][static_cast<std::size_t>(command)];
 }
 
 }  // namespace dentaku::transition

@@ -3,36 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 
 #include "calculator/extended.h"
+#include "x87_reference.h"
 
 namespace dentaku {
 namespace {
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+#ifdef DENTAKU_HAVE_X87
 
+using testing::FromHardware;
+using testing::ToHardware;
 using Hardware = long double;
 
 constexpr int kOperands = 10'000'000;
-
-Hardware ToHardware(Extended e) {
-  Hardware h{};
-  std::memcpy(&h, &e.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&h) + 8, &e.signExponent, 2);
-  return h;
-}
-
-Extended FromHardware(Hardware h) {
-  Extended e;
-  std::memcpy(&e.significand, &h, 8);
-  std::memcpy(&e.signExponent, reinterpret_cast<const char*>(&h) + 8, 2);
-  return e;
-}
 
 bool SameResult(Extended model, Extended hardware) {
   return model == hardware || (IsNaN(model) && IsNaN(hardware));
@@ -96,15 +83,8 @@ class OperandSource {
   std::mt19937_64 rng_;
 };
 
-class ExtendedHardware : public testing::Test {
+class ExtendedHardware : public testing::X87Test {
  protected:
-  void SetUp() override {
-    std::uint16_t control = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(control));
-    if ((control & 0x0F00) != 0x0300)
-      GTEST_SKIP() << "x87 not set to 64-bit precision, round to nearest";
-  }
-
   template <typename Model, typename Hw>
   void CompareBinary(std::uint64_t seed, Model model, Hw hardware) {
     OperandSource source(seed);
@@ -134,7 +114,8 @@ class ExtendedHardware : public testing::Test {
     for (int i = 0; i < kOperands; ++i) {
       Extended a = source.Next();
       if ((i & 3) != 0) {
-        const auto exponent = kExtendedBias + low + static_cast<int>(rng() % (high - low + 1));
+        const auto exponent = kExtendedBias + low +
+                              static_cast<int>(rng() % static_cast<std::uint64_t>(high - low + 1));
         a.signExponent = static_cast<std::uint16_t>((a.signExponent & 0x8000) | exponent);
         a.significand |= std::uint64_t{1} << 63;
       }

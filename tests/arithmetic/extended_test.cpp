@@ -7,13 +7,9 @@
 #include <bit>
 #include <cstdint>
 
+#include "printers.h"
+
 namespace dentaku {
-
-// Found by GoogleTest through the argument's namespace.
-void PrintTo(const Extended& e, std::ostream* os) {
-  *os << std::hex << e.signExponent << ":" << e.significand;
-}
-
 namespace {
 
 constexpr Extended X(std::uint16_t se, std::uint64_t m) {
@@ -41,14 +37,23 @@ struct BinaryCase {
   Extended a, b, expected;
 };
 
-class AddCases : public testing::TestWithParam<BinaryCase> {};
+void PrintTo(const BinaryCase& c, std::ostream* os) {
+  *os << c.name << ": ";
+  PrintTo(c.a, os);
+  *os << ", ";
+  PrintTo(c.b, os);
+  *os << " -> ";
+  PrintTo(c.expected, os);
+}
+
+class AddCases : public ::testing::TestWithParam<BinaryCase> {};
 TEST_P(AddCases, RoundsOnce) {
   EXPECT_EQ(Add(GetParam().a, GetParam().b), GetParam().expected);
   EXPECT_EQ(Add(GetParam().b, GetParam().a), GetParam().expected) << "commuted";
 }
 INSTANTIATE_TEST_SUITE_P(
     Extended, AddCases,
-    testing::Values(
+    ::testing::Values(
         BinaryCase{"exact", kOne, kOne, kTwo},
         // 1 + 2^-64 is a tie between 1 and 1 + 2^-63: to the even one.
         BinaryCase{"tie_to_even_down", kOne, X(0x3FBF, kTop), kOne},
@@ -71,16 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"subnormal_carries_into_normal", X(0, kTop - 1), kMinSubnormal, kMinNormal},
         BinaryCase{"infinity_absorbs", kInf, kMax, kInf},
         BinaryCase{"opposite_infinities", kInf, Negate(kInf), kIndefinite}),
-    [](const auto& info) { return info.param.name; });
+    testing::ByName());
 
-class MultiplyCases : public testing::TestWithParam<BinaryCase> {};
+class MultiplyCases : public ::testing::TestWithParam<BinaryCase> {};
 TEST_P(MultiplyCases, RoundsOnce) {
   EXPECT_EQ(Multiply(GetParam().a, GetParam().b), GetParam().expected);
   EXPECT_EQ(Multiply(GetParam().b, GetParam().a), GetParam().expected) << "commuted";
 }
 INSTANTIATE_TEST_SUITE_P(
     Extended, MultiplyCases,
-    testing::Values(
+    ::testing::Values(
         BinaryCase{"exact", kTwo, kHalf, kOne},
         // (1 + 2^-63)^2 = 1 + 2^-62 + 2^-126: the last term is far below half a unit.
         BinaryCase{"square_of_one_plus_ulp", kOnePlusUlp, kOnePlusUlp, X(0x3FFF, kTop | 2)},
@@ -96,58 +101,71 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"subnormal_operand", kMinSubnormal, X(0x403E, kTop), X(0x0001, kTop)},
         BinaryCase{"signed_zero", X(0x8000, 0), kOne, X(0x8000, 0)},
         BinaryCase{"infinity_times_zero", kInf, X(0, 0), kIndefinite}),
-    [](const auto& info) { return info.param.name; });
+    testing::ByName());
 
-class DivideCases : public testing::TestWithParam<BinaryCase> {};
+class DivideCases : public ::testing::TestWithParam<BinaryCase> {};
 TEST_P(DivideCases, RoundsOnce) {
   EXPECT_EQ(Divide(GetParam().a, GetParam().b), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     Extended, DivideCases,
-    testing::Values(BinaryCase{"exact", kOne, kTwo, kHalf},
-                    // 1/3 = 0.0101...b: the 64 bits 0xAAAA...AAAA and a remainder above the tie.
-                    BinaryCase{"one_third", kOne, X(0x4000, 0xC000000000000000),
-                               X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
-                    BinaryCase{"two_thirds", kTwo, X(0x4000, 0xC000000000000000),
-                               X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
-                    BinaryCase{"ten_by_ten", X(0x4002, 0xA000000000000000),
-                               X(0x4002, 0xA000000000000000), kOne},
-                    BinaryCase{"overflow", kMax, kHalf, kInf},
-                    BinaryCase{"to_subnormal", kMinNormal, kTwo, X(0, kTop >> 1)},
-                    BinaryCase{"to_zero", kMinSubnormal, X(0x4000, 0xC000000000000000), X(0, 0)},
-                    BinaryCase{"by_zero", Negate(kOne), X(0, 0), Negate(kInf)},
-                    BinaryCase{"zero_by_zero", X(0, 0), X(0, 0), kIndefinite}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Values(BinaryCase{"exact", kOne, kTwo, kHalf},
+                      // 1/3 = 0.0101...b: the 64 bits 0xAAAA...AAAA and a remainder above the tie.
+                      BinaryCase{"one_third", kOne, X(0x4000, 0xC000000000000000),
+                                 X(0x3FFD, 0xAAAAAAAAAAAAAAAB)},
+                      BinaryCase{"two_thirds", kTwo, X(0x4000, 0xC000000000000000),
+                                 X(0x3FFE, 0xAAAAAAAAAAAAAAAB)},
+                      BinaryCase{"ten_by_ten", X(0x4002, 0xA000000000000000),
+                                 X(0x4002, 0xA000000000000000), kOne},
+                      BinaryCase{"overflow", kMax, kHalf, kInf},
+                      BinaryCase{"to_subnormal", kMinNormal, kTwo, X(0, kTop >> 1)},
+                      BinaryCase{"to_zero", kMinSubnormal, X(0x4000, 0xC000000000000000), X(0, 0)},
+                      BinaryCase{"by_zero", Negate(kOne), X(0, 0), Negate(kInf)},
+                      BinaryCase{"zero_by_zero", X(0, 0), X(0, 0), kIndefinite}),
+    testing::ByName());
 
 struct UnaryCase {
   const char* name;
   Extended a, expected;
 };
-class RoundToIntegerCases : public testing::TestWithParam<UnaryCase> {};
+void PrintTo(const UnaryCase& c, std::ostream* os) {
+  *os << c.name << ": ";
+  PrintTo(c.a, os);
+  *os << " -> ";
+  PrintTo(c.expected, os);
+}
+
+class RoundToIntegerCases : public ::testing::TestWithParam<UnaryCase> {};
 TEST_P(RoundToIntegerCases, TiesToEven) {
   EXPECT_EQ(RoundToInteger(GetParam().a), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     Extended, RoundToIntegerCases,
-    testing::Values(UnaryCase{"half_to_zero", kHalf, X(0, 0)},
-                    UnaryCase{"minus_half_to_minus_zero", Negate(kHalf), X(0x8000, 0)},
-                    UnaryCase{"one_and_a_half_to_two", X(0x3FFF, 0xC000000000000000), kTwo},
-                    UnaryCase{"two_and_a_half_to_two", X(0x4000, 0xA000000000000000), kTwo},
-                    UnaryCase{"just_above_half", X(0x3FFE, kTop | 1), kOne},
-                    UnaryCase{"quarter", X(0x3FFD, kTop), X(0, 0)},
-                    UnaryCase{"subnormal", kMinSubnormal, X(0, 0)},
-                    // 2^63 - 0.5: the last fraction bit, a tie, to the even 2^63.
-                    UnaryCase{"largest_fraction_tie", X(0x403D, ~std::uint64_t{0}),
-                              X(0x403E, kTop)},
-                    UnaryCase{"already_integral", kMax, kMax}, UnaryCase{"infinity", kInf, kInf}),
-    [](const auto& info) { return info.param.name; });
+    ::testing::Values(UnaryCase{"half_to_zero", kHalf, X(0, 0)},
+                      UnaryCase{"minus_half_to_minus_zero", Negate(kHalf), X(0x8000, 0)},
+                      UnaryCase{"one_and_a_half_to_two", X(0x3FFF, 0xC000000000000000), kTwo},
+                      UnaryCase{"two_and_a_half_to_two", X(0x4000, 0xA000000000000000), kTwo},
+                      UnaryCase{"just_above_half", X(0x3FFE, kTop | 1), kOne},
+                      UnaryCase{"quarter", X(0x3FFD, kTop), X(0, 0)},
+                      UnaryCase{"subnormal", kMinSubnormal, X(0, 0)},
+                      // 2^63 - 0.5: the last fraction bit, a tie, to the even 2^63.
+                      UnaryCase{"largest_fraction_tie", X(0x403D, ~std::uint64_t{0}),
+                                X(0x403E, kTop)},
+                      UnaryCase{"already_integral", kMax, kMax}, UnaryCase{"infinity", kInf, kInf}),
+    testing::ByName());
 
 struct NarrowCase {
   const char* name;
   Extended a;
   std::uint32_t expected;
 };
-class NarrowCases : public testing::TestWithParam<NarrowCase> {};
+void PrintTo(const NarrowCase& c, std::ostream* os) {
+  *os << c.name << ": ";
+  PrintTo(c.a, os);
+  *os << " -> " << std::hex << c.expected << std::dec;
+}
+
+class NarrowCases : public ::testing::TestWithParam<NarrowCase> {};
 TEST_P(NarrowCases, TiesToEven) {
   const auto f = NarrowToSingle(GetParam().a);
   ASSERT_TRUE(f.has_value());
@@ -155,7 +173,7 @@ TEST_P(NarrowCases, TiesToEven) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Extended, NarrowCases,
-    testing::Values(
+    ::testing::Values(
         NarrowCase{"one", kOne, 0x3F800000},
         // 1 + 2^-24 is a tie between 1 and 1 + 2^-23: to 1.
         NarrowCase{"tie_down", X(0x3FFF, kTop | (std::uint64_t{1} << 39)), 0x3F800000},
@@ -171,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         NarrowCase{"far_below", kMinSubnormal, 0x00000000},
         NarrowCase{"negative_far_below", Negate(kMinNormal), 0x80000000},
         NarrowCase{"minus_zero", X(0x8000, 0), 0x80000000}),
-    [](const auto& info) { return info.param.name; });
+    testing::ByName());
 
 TEST(Extended, NarrowRefusesWhatWouldRoundBeyondTheLargestSingle) {
   // 2^128 - 2^103, the tie with 2^128, and everything above it.

@@ -31,7 +31,9 @@ class BigInt {
     while (((words_.back() >> top) & 1) == 0) --top;
     return static_cast<int>(words_.size() - 1) * 32 + top + 1;
   }
-  bool Bit(int i) const { return i >= 0 && ((words_[i / 32] >> (i % 32)) & 1) != 0; }
+  bool Bit(int i) const {
+    return i >= 0 && ((words_[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1) != 0;
+  }
   bool AnyBitBelow(int i) const {
     for (int j = 0; j < i; ++j)
       if (Bit(j)) return true;
@@ -61,11 +63,18 @@ Extended NearestExtended(int m) {
 }
 
 TEST(PowersOfTen, EveryEntryIsTheNearestExtendedValue) {
-  for (int m = 0; m < 32; ++m) EXPECT_EQ(kPowersOfTen[m], NearestExtended(m)) << "1e" << m;
-  for (int i = 0; i < 15; ++i)
-    EXPECT_EQ(kPowersOfTenStep32[i], NearestExtended(32 * (i + 1))) << "1e" << 32 * (i + 1);
-  for (int i = 0; i < 9; ++i)
-    EXPECT_EQ(kPowersOfTenStep512[i], NearestExtended(512 * (i + 1))) << "1e" << 512 * (i + 1);
+  for (std::size_t i = 0; i < kPowersOfTen.size(); ++i) {
+    const int m = static_cast<int>(i);
+    EXPECT_EQ(kPowersOfTen[i], NearestExtended(m)) << "1e" << m;
+  }
+  for (std::size_t i = 0; i < kPowersOfTenStep32.size(); ++i) {
+    const int m = 32 * static_cast<int>(i + 1);
+    EXPECT_EQ(kPowersOfTenStep32[i], NearestExtended(m)) << "1e" << m;
+  }
+  for (std::size_t i = 0; i < kPowersOfTenStep512.size(); ++i) {
+    const int m = 512 * static_cast<int>(i + 1);
+    EXPECT_EQ(kPowersOfTenStep512[i], NearestExtended(m)) << "1e" << m;
+  }
 }
 
 TEST(PowersOfTen, ScalingUsesOneTwoOrThreeRoundedSteps) {

@@ -11,13 +11,15 @@
 
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
-#include "fake_view.h"
+#include "printers.h"
+#include "recording_view.h"
 
 namespace dentaku {
 namespace {
 
 using C = Command;
-using dentaku::testing::FakeView;
+using P = Pending;
+using dentaku::testing::RecordingView;
 
 constexpr float kMax = 3.4028235e38f;  // largest finite single, 0x7F7FFFFF
 
@@ -34,31 +36,41 @@ struct Row {
 
 const Row kRows[] = {
     // The entry is no number, whichever command reads it.
-    {"no number into Accumulator", {5, 1, '='}, "abc", C::Add, Failure::Convert, 1},
-    {"empty into Operand by equals", {5, 1, '+'}, "", C::Equals, Failure::Convert, 1},
-    {"blank-separated digits", {5, 1, '/'}, "1 2", C::Divide, Failure::Convert, 1},
-    {"past the extended range", {5, 1, '*'}, "1e5000", C::Multiply, Failure::Convert, 1},
+    {"no number into Accumulator", {5, 1, P::Ready}, "abc", C::Add, Failure::Convert, 1},
+    {"empty into Operand by equals", {5, 1, P::Add}, "", C::Equals, Failure::Convert, 1},
+    {"blank-separated digits", {5, 1, P::Divide}, "1 2", C::Divide, Failure::Convert, 1},
+    {"past the extended range", {5, 1, P::Multiply}, "1e5000", C::Multiply, Failure::Convert, 1},
     // The entry overflows single precision on its way into Accumulator (Ready).
-    {"just above the rounding limit", {5, 1, '='}, "3.4028236e38", C::Add, Failure::Overflow, 1},
-    {"1e39", {5, 1, '='}, "1e39", C::Divide, Failure::Overflow, 1},
-    {"-1e39", {5, 1, '='}, "-1e39", C::Subtract, Failure::Overflow, 1},
-    {"1e500", {5, 1, '='}, "1e500", C::Multiply, Failure::Overflow, 1},
+    {"just above the rounding limit",
+     {5, 1, P::Ready},
+     "3.4028236e38",
+     C::Add,
+     Failure::Overflow,
+     1},
+    {"1e39", {5, 1, P::Ready}, "1e39", C::Divide, Failure::Overflow, 1},
+    {"-1e39", {5, 1, P::Ready}, "-1e39", C::Subtract, Failure::Overflow, 1},
+    {"1e500", {5, 1, P::Ready}, "1e500", C::Multiply, Failure::Overflow, 1},
     // The entry overflows on its way into Operand.
-    {"into Operand by equals", {5, 1, '+'}, "1e39", C::Equals, Failure::Overflow, 1},
-    {"into Operand by operator", {5, 1, '/'}, "-3.4028236e38", C::Multiply, Failure::Overflow, 1},
+    {"into Operand by equals", {5, 1, P::Add}, "1e39", C::Equals, Failure::Overflow, 1},
+    {"into Operand by operator",
+     {5, 1, P::Divide},
+     "-3.4028236e38",
+     C::Multiply,
+     Failure::Overflow,
+     1},
     // The arithmetic result overflows.
-    {"product", {1e30f, 1, '*'}, "1e30", C::Equals, Failure::Overflow, 1e30f},
-    {"sum", {kMax, 1, '+'}, "3.4028235e38", C::Add, Failure::Overflow, kMax},
-    {"difference", {-kMax, 1, '-'}, "3.4028235e38", C::Equals, Failure::Overflow, kMax},
-    {"quotient", {1e30f, 1, '/'}, "1e-30", C::Divide, Failure::Overflow, 1e-30f},
-    {"quotient by a subnormal", {8, 1, '/'}, "1e-45", C::Equals, Failure::Overflow, 1e-45f},
+    {"product", {1e30f, 1, P::Multiply}, "1e30", C::Equals, Failure::Overflow, 1e30f},
+    {"sum", {kMax, 1, P::Add}, "3.4028235e38", C::Add, Failure::Overflow, kMax},
+    {"difference", {-kMax, 1, P::Subtract}, "3.4028235e38", C::Equals, Failure::Overflow, kMax},
+    {"quotient", {1e30f, 1, P::Divide}, "1e-30", C::Divide, Failure::Overflow, 1e-30f},
+    {"quotient by a subnormal", {8, 1, P::Divide}, "1e-45", C::Equals, Failure::Overflow, 1e-45f},
 };
 
 TEST(Failures, LeaveTheSurvivingStateAndNothingElse) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.where);
     CalculatorState state = row.before;
-    FakeView view(row.entry);
+    RecordingView view(row.entry);
     try {
       RunCommand(row.command, state, view);
       ADD_FAILURE() << "no failure";
@@ -80,7 +92,7 @@ TEST(Failures, LeaveTheSurvivingStateAndNothingElse) {
     RunCommand(C::Clear, state, view);
     EXPECT_EQ(state.Accumulator, 0);
     EXPECT_EQ(state.Operand, 0);
-    EXPECT_EQ(state.PendingOperator, '=');
+    EXPECT_EQ(state.PendingOperator, P::Ready);
     EXPECT_EQ(view.entry, "0");
   }
 }
@@ -88,7 +100,7 @@ TEST(Failures, LeaveTheSurvivingStateAndNothingElse) {
 // The state that survives a failure fails the same way again, and a good entry goes on.
 TEST(Failures, NextCommandRunsAgainstTheSurvivingState) {
   CalculatorState state;
-  FakeView view("1e30");
+  RecordingView view("1e30");
   RunCommand(C::Multiply, state, view);
   view.entry = "1e30";
   EXPECT_THROW(RunCommand(C::Equals, state, view), EOverflow);
@@ -99,7 +111,7 @@ TEST(Failures, NextCommandRunsAgainstTheSurvivingState) {
   view.entry = "2";
   RunCommand(C::Equals, state, view);
   EXPECT_EQ(state.Accumulator, 2e30f);
-  EXPECT_EQ(state.PendingOperator, 'd');
+  EXPECT_EQ(state.PendingOperator, P::ResultShown);
 }
 
 }  // namespace

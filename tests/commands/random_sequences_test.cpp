@@ -13,12 +13,12 @@
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
 #include "calculator/failures.h"
-#include "fake_view.h"
+#include "recording_view.h"
 
 namespace dentaku {
 namespace {
 
-using dentaku::testing::FakeView;
+using dentaku::testing::RecordingView;
 
 struct PoolEntry {
   const char* text;
@@ -49,10 +49,12 @@ const PoolEntry kPool[] = {
     {" 1 2", std::nullopt},
 };
 
-bool IsOneOfTheSix(char c) {
+bool IsOneOfTheSix(Pending state) {
+  const char c = static_cast<char>(state);
   return c == '=' || c == '+' || c == '-' || c == '*' || c == '/' || c == 'd';
 }
-bool IsOperator(char c) {
+bool IsOperator(Pending state) {
+  const char c = static_cast<char>(state);
   return c == '+' || c == '-' || c == '*' || c == '/';
 }
 std::uint32_t Bits(float f) {
@@ -64,7 +66,7 @@ TEST(RandomSequences, KeepTheInvariantsAfterEveryCommand) {
   std::uniform_int_distribution<int> pickCommand(0, 5);
   std::uniform_int_distribution<std::size_t> pickEntry(0, std::size(kPool) - 1);
   CalculatorState state;
-  FakeView view;
+  RecordingView view;
   // The single that the text now in the entry is stored as.
   std::optional<std::uint32_t> entryStored = 0;
   int failures = 0;
@@ -91,7 +93,8 @@ TEST(RandomSequences, KeepTheInvariantsAfterEveryCommand) {
 
     const auto trace = ::testing::Message()
                        << "command " << i << " (" << static_cast<int>(command) << ") in state "
-                       << before.PendingOperator << " with entry '" << entryBefore << "'";
+                       << static_cast<char>(before.PendingOperator) << " with entry '"
+                       << entryBefore << "'";
     const bool ok = std::isfinite(state.Accumulator) && std::isfinite(state.Operand) &&
                     IsOneOfTheSix(state.PendingOperator);
     if (!ok) ADD_FAILURE() << trace << ": a cell holds no legal value";

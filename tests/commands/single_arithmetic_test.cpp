@@ -158,7 +158,7 @@ TEST(SingleArithmetic, TiesGoToEven) {
     const float b = std::ldexp(static_cast<float>(2 * odd(rng) + 1), 3);
     return std::pair{ToBits(a), ToBits(b)};
   }));
-  // 2^24 + 1, 2^24 + 3: the worked tie cases of integer sums.
+  // 2^24 + 1, 2^24 + 3, 100000000 + 4 and 100000008 + 4: integer sums that are exact ties.
   ExpectAgreesWithHost({{0x4B800000, 0x3F800000},
                         {0x4B800000, 0x40400000},
                         {0x4CBEBC20, 0x40800000},    // 100000000 + 4

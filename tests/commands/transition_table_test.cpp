@@ -3,62 +3,81 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
-#include "fake_view.h"
+#include "printers.h"
+#include "recording_view.h"
 
 namespace dentaku {
 namespace {
 
 using C = Command;
+using P = Pending;
 
 struct Cell {
-  char state;
+  Pending state;
   Command command;
   bool readsEntry;
   float accumulator;
   float operand;
   std::vector<std::string> displays;
-  char next;
+  Pending next;
 };
 
 // 6 op 2 gives 8, 4, 12 and 3; a load into Accumulator gives 2; a reset gives 0 and 0.
 const Cell kCells[] = {
-    {'=', C::Add, true, 2, 99, {"2"}, '+'},       {'=', C::Subtract, true, 2, 99, {"2"}, '-'},
-    {'=', C::Multiply, true, 2, 99, {"2"}, '*'},  {'=', C::Divide, true, 2, 99, {"2"}, '/'},
-    {'=', C::Equals, false, 6, 99, {"6"}, 'd'},   {'=', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::Ready, C::Add, true, 2, 99, {"2"}, P::Add},
+    {P::Ready, C::Subtract, true, 2, 99, {"2"}, P::Subtract},
+    {P::Ready, C::Multiply, true, 2, 99, {"2"}, P::Multiply},
+    {P::Ready, C::Divide, true, 2, 99, {"2"}, P::Divide},
+    {P::Ready, C::Equals, false, 6, 99, {"6"}, P::ResultShown},
+    {P::Ready, C::Clear, false, 0, 0, {"0"}, P::Ready},
 
-    {'+', C::Add, true, 8, 2, {"8"}, '+'},        {'+', C::Subtract, true, 8, 2, {"8"}, '-'},
-    {'+', C::Multiply, true, 8, 2, {"8"}, '*'},   {'+', C::Divide, true, 8, 2, {"8"}, '/'},
-    {'+', C::Equals, true, 8, 2, {"8"}, 'd'},     {'+', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::Add, C::Add, true, 8, 2, {"8"}, P::Add},
+    {P::Add, C::Subtract, true, 8, 2, {"8"}, P::Subtract},
+    {P::Add, C::Multiply, true, 8, 2, {"8"}, P::Multiply},
+    {P::Add, C::Divide, true, 8, 2, {"8"}, P::Divide},
+    {P::Add, C::Equals, true, 8, 2, {"8"}, P::ResultShown},
+    {P::Add, C::Clear, false, 0, 0, {"0"}, P::Ready},
 
-    {'-', C::Add, true, 4, 2, {"4"}, '+'},        {'-', C::Subtract, true, 4, 2, {"4"}, '-'},
-    {'-', C::Multiply, true, 4, 2, {"4"}, '*'},   {'-', C::Divide, true, 4, 2, {"4"}, '/'},
-    {'-', C::Equals, true, 4, 2, {"4"}, 'd'},     {'-', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::Subtract, C::Add, true, 4, 2, {"4"}, P::Add},
+    {P::Subtract, C::Subtract, true, 4, 2, {"4"}, P::Subtract},
+    {P::Subtract, C::Multiply, true, 4, 2, {"4"}, P::Multiply},
+    {P::Subtract, C::Divide, true, 4, 2, {"4"}, P::Divide},
+    {P::Subtract, C::Equals, true, 4, 2, {"4"}, P::ResultShown},
+    {P::Subtract, C::Clear, false, 0, 0, {"0"}, P::Ready},
 
-    {'*', C::Add, true, 12, 2, {"12"}, '+'},      {'*', C::Subtract, true, 12, 2, {"12"}, '-'},
-    {'*', C::Multiply, true, 12, 2, {"12"}, '*'}, {'*', C::Divide, true, 12, 2, {"12"}, '/'},
-    {'*', C::Equals, true, 12, 2, {"12"}, 'd'},   {'*', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::Multiply, C::Add, true, 12, 2, {"12"}, P::Add},
+    {P::Multiply, C::Subtract, true, 12, 2, {"12"}, P::Subtract},
+    {P::Multiply, C::Multiply, true, 12, 2, {"12"}, P::Multiply},
+    {P::Multiply, C::Divide, true, 12, 2, {"12"}, P::Divide},
+    {P::Multiply, C::Equals, true, 12, 2, {"12"}, P::ResultShown},
+    {P::Multiply, C::Clear, false, 0, 0, {"0"}, P::Ready},
 
-    {'/', C::Add, true, 3, 2, {"3"}, '+'},        {'/', C::Subtract, true, 3, 2, {"3"}, '-'},
-    {'/', C::Multiply, true, 3, 2, {"3"}, '*'},   {'/', C::Divide, true, 3, 2, {"3"}, '/'},
-    {'/', C::Equals, true, 3, 2, {"3"}, 'd'},     {'/', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::Divide, C::Add, true, 3, 2, {"3"}, P::Add},
+    {P::Divide, C::Subtract, true, 3, 2, {"3"}, P::Subtract},
+    {P::Divide, C::Multiply, true, 3, 2, {"3"}, P::Multiply},
+    {P::Divide, C::Divide, true, 3, 2, {"3"}, P::Divide},
+    {P::Divide, C::Equals, true, 3, 2, {"3"}, P::ResultShown},
+    {P::Divide, C::Clear, false, 0, 0, {"0"}, P::Ready},
 
-    {'d', C::Add, false, 6, 99, {}, '+'},         {'d', C::Subtract, false, 6, 99, {}, '-'},
-    {'d', C::Multiply, false, 6, 99, {}, '*'},    {'d', C::Divide, false, 6, 99, {}, '/'},
-    {'d', C::Equals, false, 6, 99, {"6"}, 'd'},   {'d', C::Clear, false, 0, 0, {"0"}, '='},
+    {P::ResultShown, C::Add, false, 6, 99, {}, P::Add},
+    {P::ResultShown, C::Subtract, false, 6, 99, {}, P::Subtract},
+    {P::ResultShown, C::Multiply, false, 6, 99, {}, P::Multiply},
+    {P::ResultShown, C::Divide, false, 6, 99, {}, P::Divide},
+    {P::ResultShown, C::Equals, false, 6, 99, {"6"}, P::ResultShown},
+    {P::ResultShown, C::Clear, false, 0, 0, {"0"}, P::Ready},
 };
 
 TEST(TransitionTable, EveryStateAndCommand) {
   for (const Cell& cell : kCells) {
-    SCOPED_TRACE(::testing::Message()
-                 << "state " << cell.state << ", command " << static_cast<int>(cell.command));
+    SCOPED_TRACE(::testing::Message() << "state " << static_cast<char>(cell.state) << ", command "
+                                      << static_cast<int>(cell.command));
     CalculatorState state{6, 99, cell.state};
-    dentaku::testing::FakeView view("2");
+    dentaku::testing::RecordingView view("2");
     RunCommand(cell.command, state, view);
     EXPECT_EQ(view.reads > 0, cell.readsEntry);
     EXPECT_EQ(state.Accumulator, cell.accumulator);
@@ -66,15 +85,6 @@ TEST(TransitionTable, EveryStateAndCommand) {
     EXPECT_EQ(view.Displays(), cell.displays);
     EXPECT_EQ(state.PendingOperator, cell.next);
   }
-}
-
-TEST(TransitionTable, StateOutsideTheSixIsRefusedUntouched) {
-  CalculatorState state{6, 99, 'x'};
-  dentaku::testing::FakeView view("2");
-  EXPECT_THROW(RunCommand(Command::Add, state, view), std::logic_error);
-  EXPECT_EQ(state.Accumulator, 6);
-  EXPECT_EQ(state.PendingOperator, 'x');
-  EXPECT_TRUE(view.events.empty());
 }
 
 }  // namespace

@@ -77,8 +77,13 @@ int main(int argc, char** argv) {
     std::ofstream requests(input, std::ios::binary);
     for (const std::string& request : cases.requests) requests << request << '\n';
   }
-  const std::string command =
+  std::string command =
       "\"" + driver.string() + "\" < \"" + input.string() + "\" > \"" + output.string() + "\"";
+#ifdef _WIN32
+  // std::system runs cmd /c, which drops the first and the last quote of a command that
+  // starts with one: one more pair keeps the quotes around each path.
+  command = "\"" + command + "\"";
+#endif
   if (std::system(command.c_str()) != 0) {
     std::cerr << "the driver failed: " << command << "\n";
     return 1;

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -17,35 +16,25 @@
 #include "calculator/powers_of_ten_tables.h"
 #include "calculator/text_to_number.h"
 #include "conversion_test_support.h"
-
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && \
-    LDBL_MANT_DIG == 64
-#define DENTAKU_HAVE_X87 1
-#endif
+#include "x87_reference.h"
 
 namespace dentaku {
 namespace {
 
 #ifdef DENTAKU_HAVE_X87
 
-long double ToHardware(Extended a) {
-  long double x = 0;
-  std::memcpy(&x, &a.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&x) + 8, &a.signExponent, 2);
-  return x;
-}
+using testing::FromHardware;
+using testing::ToHardware;
 
-Extended FromHardware(long double x) {
-  Extended a;
-  std::memcpy(&a.significand, &x, 8);
-  std::memcpy(&a.signExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  return a;
-}
+// The control word is the unit's default, and it must be for the steps below to round as
+// the conversions do.
+class HardwareDifferential : public testing::X87Test {};
 
 long double HardwarePower(std::int64_t m) {
-  if (m < 32) return ToHardware(kPowersOfTen[m]);
-  if (m < 512) return ToHardware(kPowersOfTenStep32[m / 32 - 1]);
-  return ToHardware(kPowersOfTenStep512[m / 512 - 1]);
+  const auto i = static_cast<std::size_t>(m);
+  if (i < 32) return ToHardware(kPowersOfTen[i]);
+  if (i < 512) return ToHardware(kPowersOfTenStep32[i / 32 - 1]);
+  return ToHardware(kPowersOfTenStep512[i / 512 - 1]);
 }
 
 long double HardwareScale(long double a, std::int64_t k) {
@@ -61,7 +50,7 @@ long double HardwareScale(long double a, std::int64_t k) {
   return a;
 }
 
-// A number's parts, as the syntax rules split its text.
+// The parts of a number text: sign, integer digits, fraction digits, exponent.
 struct NumberParts {
   bool negative;
   std::string integerDigits;
@@ -109,14 +98,15 @@ std::string HardwareText(float v) {
   }
   digits.resize(15);
   while (digits.back() == '0') digits.pop_back();
-  const int n = static_cast<int>(digits.size());
+  const std::size_t n = digits.size();
   std::string text = std::signbit(v) ? "-" : "";
   if (decimal >= 1 && decimal <= 15) {
-    digits.resize(std::max(n, decimal), '0');
-    text += digits.substr(0, decimal);
-    if (n > decimal) text += "." + digits.substr(decimal);
+    const auto integerCount = static_cast<std::size_t>(decimal);
+    digits.resize(std::max(n, integerCount), '0');
+    text += digits.substr(0, integerCount);
+    if (n > integerCount) text += "." + digits.substr(integerCount);
   } else if (decimal >= -3 && decimal <= 0) {
-    text += "0." + std::string(-decimal, '0') + digits;
+    text += "0." + std::string(static_cast<std::size_t>(-decimal), '0') + digits;
   } else {
     text += digits.substr(0, 1);
     if (n > 1) text += "." + digits.substr(1);
@@ -126,13 +116,14 @@ std::string HardwareText(float v) {
 }
 
 NumberParts RandomParts(std::mt19937_64& random) {
-  const auto digitString = [&](int maxLength) {
-    std::string s(random() % (maxLength + 1), '0');
+  const auto digitString = [&](std::uint64_t maxLength) {
+    std::string s(static_cast<std::size_t>(random() % (maxLength + 1)), '0');
     for (char& c : s) c = static_cast<char>('0' + random() % 10);
     return s;
   };
   NumberParts p{random() % 2 == 0, digitString(24), digitString(24), 0};
-  if (random() % 4 == 0) p.integerDigits = std::string(random() % 30, '0') + p.integerDigits;
+  if (random() % 4 == 0)
+    p.integerDigits = std::string(static_cast<std::size_t>(random() % 30), '0') + p.integerDigits;
   // Exponents clustered where the ranges end, and anywhere else.
   switch (random() % 4) {
     case 0:
@@ -150,7 +141,7 @@ NumberParts RandomParts(std::mt19937_64& random) {
   return p;
 }
 
-TEST(HardwareDifferential, TextToNumber) {
+TEST_F(HardwareDifferential, TextToNumber) {
   std::mt19937_64 random(20261216);
   int mismatches = 0;
   for (int i = 0; i < 2'000'000; ++i) {
@@ -168,7 +159,7 @@ TEST(HardwareDifferential, TextToNumber) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST(HardwareDifferential, NumberToText) {
+TEST_F(HardwareDifferential, NumberToText) {
   int mismatches = 0;
   for (std::uint64_t b = 3; b < (std::uint64_t{1} << 32); b += 2053) {
     const float v = testing::Single(static_cast<std::uint32_t>(b));

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "calculator/decimal_separator.h"
 #include "calculator/text_to_number.h"
 #include "conversion_test_support.h"
+#include "printers.h"
+#include "stored_and_shown_reader.h"
 
 namespace dentaku {
 namespace {
@@ -15,57 +20,32 @@ using testing::Bits;
 using testing::Single;
 using testing::StoredBits;
 
-// The worked examples: an entry (or a quotient), the single stored for it, and its text.
-struct WorkedExample {
-  const char* entry;
-  std::uint32_t stored;
-  const char* shown;
-};
+// The examples of the conformance case file stored_and_shown.txt, read directly.
+std::vector<testing::StoredAndShown> ReadStoredAndShown() {
+  std::ifstream in(DENTAKU_STORED_AND_SHOWN_CASES, std::ios::binary);
+  EXPECT_TRUE(in.is_open()) << "cannot read " << DENTAKU_STORED_AND_SHOWN_CASES;
+  testing::StoredAndShownReader reader;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (!reader.Take(line, number))
+      ADD_FAILURE() << "stored_and_shown.txt:" << number << ": " << line;
+  }
+  EXPECT_TRUE(reader.Complete()) << "a request without its response, or a parse without its show";
+  EXPECT_FALSE(reader.Examples().empty());
+  return reader.Examples();
+}
 
-constexpr WorkedExample kWorkedExamples[] = {
-    {"0", 0x00000000, "0"},
-    {"-0", 0x80000000, "0"},
-    {"1", 0x3F800000, "1"},
-    {"-2.5", 0xC0200000, "-2.5"},
-    {"0.5", 0x3F000000, "0.5"},
-    {"100", 0x42C80000, "100"},
-    {"0.1", 0x3DCCCCCD, "0.100000001490116"},
-    {"0.2", 0x3E4CCCCD, "0.200000002980232"},
-    {"123456789", 0x4CEB79A3, "123456792"},
-    {"16777217", 0x4B800000, "16777216"},
-    {"1234.5678", 0x449A522B, "1234.56774902344"},
-    {"99999.99", 0x47C34FFF, "99999.9921875"},
-    {"1e10", 0x501502F9, "10000000000"},
-    {"123456789012345", 0x56E0910C, "123456788103168"},
-    {"1e15", 0x58635FA9, "999999986991104"},
-    {"9007199254740992", 0x5A000000, "9.00719925474099E15"},
-    {"1e16", 0x5A0E1BCA, "1.00000002725642E16"},
-    {"3.4028235e38", 0x7F7FFFFF, "3.40282346638529E38"},
-    {"0.001", 0x3A83126F, "0.00100000004749745"},
-    {"0.00011", 0x38E6AFCD, "0.000110000000859145"},
-    {"-0.00012345", 0xB901725B, "-0.000123449994134717"},
-    {"0.0001", 0x38D1B717, "9.99999974737875E-5"},
-    {"1e-5", 0x3727C5AC, "9.99999974737875E-6"},
-    {"1.5e-5", 0x377BA882, "1.49999996210681E-5"},
-    {"1.17549435e-38", 0x00800000, "1.17549435082229E-38"},
-    {"1e-40", 0x000116C2, "9.99994610111476E-41"},
-    {"1e-45", 0x00000001, "1.40129846432482E-45"},
-    {"4095.999755859375", 0x457FFFFF, "4095.99975585938"},
-    {"17360189865011449954304", 0x646B4642, "1.73601898650115E22"},
-    {"6.614394806092605e-6", 0x36DDF138, "6.61439480609261E-6"},
-    // The quotients 1 ÷ 3, 2 ÷ 3 and 10 ÷ 3 as stored.
-    {nullptr, 0x3EAAAAAB, "0.333333343267441"},
-    {nullptr, 0x3F2AAAAB, "0.666666686534882"},
-    {nullptr, 0x40555555, "3.33333325386047"},
-};
-
-TEST(WorkedExamples, EntryIsStoredAndShown) {
-  for (const auto& [entry, stored, shown] : kWorkedExamples) {
-    SCOPED_TRACE(shown);
-    if (entry != nullptr) {
-      EXPECT_EQ(StoredBits(TextToNumber(entry, '.')), stored) << entry;
+TEST(StoredAndShown, EntryIsStoredAndShown) {
+  for (const testing::StoredAndShown& example : ReadStoredAndShown()) {
+    SCOPED_TRACE(::testing::Message() << "stored_and_shown.txt:" << example.line);
+    if (example.entry) {
+      const Extended value = TextToNumber(*example.entry, '.');
+      EXPECT_EQ(value, example.value) << *example.entry;
+      EXPECT_EQ(StoredBits(value), example.stored) << *example.entry;
     }
-    EXPECT_EQ(NumberToText(Single(stored), '.'), shown);
+    EXPECT_EQ(NumberToText(Single(example.stored), '.'), example.shown);
   }
 }
 

@@ -9,7 +9,7 @@ prefix=$1
 start_x_session
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 title=dentaku
-start_program "$prefix/bin/dentaku" "$artifacts/paste_session.log"
+start_program "$prefix/bin/dentaku"
 paste_over() { click Edit1 && xdotool key --clearmodifiers ctrl+a ctrl+v; }
 
 step "1"

@@ -1,13 +1,17 @@
 // The error box and the notice box as the user meets them: caption, icon, text,
 // buttons, modality, placement, every way of closing, and what the window is left with.
 
+#include <QAccessible>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "calculator/failures.h"
 #include "host_window.h"
@@ -17,6 +21,7 @@
 
 using Failure = std::shared_ptr<const std::exception>;
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(dentaku::MessageDialog::Icon)
 
 namespace {
 
@@ -32,11 +37,14 @@ struct SeenBox {
   bool buttonIsDefault = false;
   Qt::WindowModality modality = Qt::NonModal;
   bool fixedSize = false;
+  // What a screen reader finds: an alert named by the caption, the message as a label.
+  QAccessible::Role role = QAccessible::NoRole;
+  QString accessibleName, accessibleText;
 };
 
 SeenBox LookAt(QWidget* box) {
   SeenBox seen;
-  const auto* text = box->findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+  auto* text = box->findChild<QLabel*>(dentaku::MessageDialog::kTextName);
   const auto* icon = box->findChild<QLabel*>(dentaku::MessageDialog::kIconName);
   const auto buttons = box->findChildren<QPushButton*>();
   seen.objectName = box->objectName();
@@ -50,6 +58,11 @@ SeenBox LookAt(QWidget* box) {
   seen.buttonIsDefault = !buttons.isEmpty() && buttons.front()->isDefault();
   seen.modality = box->windowModality();
   seen.fixedSize = box->minimumSize() == box->maximumSize();
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+  seen.role = accessible->role();
+  seen.accessibleName = accessible->text(QAccessible::Name);
+  if (text)
+    seen.accessibleText = QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name);
   return seen;
 }
 
@@ -76,6 +89,26 @@ void CloseNotice(QWidget* box, CloseWay way) {
   }
 }
 
+// Puts icons on dialog buttons, as the usual X11 desktop themes do.
+class DialogButtonIconStyle : public QProxyStyle {
+ public:
+  DialogButtonIconStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// The application's style while it lives, Fusion again afterwards.
+class ApplicationStyle {
+ public:
+  explicit ApplicationStyle(QStyle* style) { QApplication::setStyle(style); }
+  ~ApplicationStyle() { QApplication::setStyle(QStringLiteral("Fusion")); }
+  ApplicationStyle(const ApplicationStyle&) = delete;
+  ApplicationStyle& operator=(const ApplicationStyle&) = delete;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(CloseWay)
@@ -101,6 +134,9 @@ class BoxesTest : public QObject {
     QTest::newRow("other exception")
         << Failure(std::make_shared<std::runtime_error>("boom")) << "boom.";
     QTest::newRow("empty message") << Failure(std::make_shared<dentaku::Exception>("")) << "";
+    QTest::newRow("long run") << Failure(std::make_shared<dentaku::EConvertError>(
+                                     dentaku::EConvertError::ForText(std::string(100, '9'))))
+                              << "'" + QString(100, u'9') + "' は浮動小数点数ではありません.";
   }
   void ErrorBoxShowsFailure() {
     QFETCH(Failure, failure);
@@ -121,6 +157,9 @@ class BoxesTest : public QObject {
     QVERIFY(seen.buttonIsDefault);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QVERIFY(seen.fixedSize);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.accessibleName, kTitle);
+    QCOMPARE(seen.accessibleText, text);
   }
 
   void ErrorBoxNeverShowsAbort() {
@@ -169,6 +208,75 @@ class BoxesTest : public QObject {
     QVERIFY(!minimisedAfter);
   }
 
+  // The box is the transient child of the window it blocks, so that compositors attach
+  // it there; of the active window, or of the program's window where none is active.
+  void BoxBelongsToTheWindow_data() {
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active window") << true;
+    QTest::newRow("no window active") << false;
+  }
+  void BoxBelongsToTheWindow() {
+    QFETCH(bool, active);
+    dentaku::DesktopShell shell(kTitle);
+    HostWindow host([&] { shell.ShowNotice(kNotice); });
+    QWidget other;
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    host.show();
+    if (active) {
+      host.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&host));
+    } else {
+      other.hide();
+      QTRY_COMPARE(QApplication::activeWindow(), nullptr);
+    }
+    QWindow* transientParent = nullptr;
+    const OnModalBox onBox([&](QWidget* box) {
+      transientParent = box->windowHandle()->transientParent();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    host.button->click();
+    QVERIFY(onBox.Seen());
+    QCOMPARE(transientParent, host.windowHandle());
+  }
+
+  // Where the window system hides a box without telling (a compositor's minimise), the
+  // user clicks the blocked window: the box is shown again, in front and active, and
+  // the command still waits for it.
+  void BlockedWindowActivatedShowsBoxAgain() {
+    dentaku::DesktopShell shell(kTitle);
+    HostWindow host([&] { shell.ShowNotice(kNotice); });
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    bool boxActiveAgain = false;
+    std::unique_ptr<OnModalBox> stillUp;
+    QString entryWhileUp;
+    const OnModalBox onBox([&](QWidget* box) {
+      QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+      host.activateWindow();
+      const bool hostActivated = QTest::qWaitFor([&] {
+        return std::any_of(focus.begin(), focus.end(), [&](const QList<QVariant>& arguments) {
+          return arguments.at(0).value<QWindow*>() == host.windowHandle();
+        });
+      });
+      boxActiveAgain = hostActivated && QTest::qWaitFor([&] {
+                         return box->isVisible() && QApplication::activeWindow() == box;
+                       });
+      // Back in the box's own loop, the box is still up and the command still waits.
+      stillUp = std::make_unique<OnModalBox>([&](QWidget* again) {
+        entryWhileUp = host.entry->text();
+        QTest::keyClick(again, Qt::Key_Escape);
+      });
+    });
+    QTest::mouseClick(host.button, Qt::LeftButton);
+    QVERIFY(onBox.Seen());
+    QVERIFY(boxActiveAgain);
+    QVERIFY(stillUp->Seen());
+    QCOMPARE(entryWhileUp, QStringLiteral("abc"));
+    QCOMPARE(host.entry->text(), QStringLiteral("went on"));
+    QTRY_COMPARE(QApplication::activeWindow(), &host);
+  }
+
   void NoticeBoxShowsTextAsItStands() {
     SeenBox seen;
     const OnModalBox onBox([&](QWidget* box) {
@@ -187,6 +295,9 @@ class BoxesTest : public QObject {
     QVERIFY(seen.buttonIsDefault);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QVERIFY(seen.fixedSize);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.accessibleName, kTitle);
+    QCOMPARE(seen.accessibleText, kNotice);
   }
 
   // The frame both boxes share: a close box only; the text on one line when it fits,
@@ -223,6 +334,42 @@ class BoxesTest : public QObject {
     if (frame.height() < screen.height())
       QVERIFY(qAbs(frame.center().y() - screen.center().y()) <= 1);
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
+  }
+
+  // The text keeps to the top left of its box, where a text wider than the caption
+  // puts it, also when the caption or the button makes the box wider than the text.
+  void TextSitsTopLeft_data() {
+    QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
+    QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
+    QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
+  }
+  void TextSitsTopLeft() {
+    QFETCH(dentaku::MessageDialog::Icon, icon);
+    const auto textPlace = [icon](const QString& title, const QString& text) {
+      dentaku::MessageDialog box(title, text, icon, dentaku::MessageDialog::OkText::Literal);
+      box.show();
+      const auto* label = box.findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+      return label ? label->pos() : QPoint(-1, -1);
+    };
+    const QPoint topLeft = textPlace(kTitle, kNotice.repeated(4));
+    QCOMPARE(textPlace(kTitle, kNotice), topLeft);
+    QCOMPARE(textPlace(kTitle.repeated(8), kNotice), topLeft);
+  }
+
+  // The error box's OK and the notice's look alike, whatever the desktop theme gives
+  // standard buttons.
+  void OkButtonsLookAlike() {
+    const ApplicationStyle style(new DialogButtonIconStyle);
+    dentaku::MessageDialog notice(kTitle, kNotice, dentaku::MessageDialog::Icon::None,
+                                  dentaku::MessageDialog::OkText::Literal);
+    dentaku::MessageDialog error(kTitle, kNotice, dentaku::MessageDialog::Icon::Stop,
+                                 dentaku::MessageDialog::OkText::Translated);
+    const auto* noticeOk = notice.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    const auto* errorOk = error.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    QVERIFY(noticeOk && errorOk);
+    QVERIFY(noticeOk->icon().isNull());
+    QVERIFY(errorOk->icon().isNull());
+    QCOMPARE(errorOk->sizeHint(), noticeOk->sizeHint());
   }
 
   // Every way out ends the box alike: the command goes on, and the window that was

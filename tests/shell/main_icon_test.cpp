@@ -1,17 +1,24 @@
-// The window icon: one 32 by 32 picture in at most 16 colours, transparent around the
-// calculator's cut corners.
+// The window icon: the theme's copies at every installed size where a theme holds them,
+// else the 32 by 32 picture compiled in, in at most 16 colours and transparent around
+// the calculator's cut corners.
 
 #include "shell/main_icon.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 class MainIconTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void IsSmallCalculatorPicture() {
+  void FallsBackToCompiledInPicture() {
+    const QTemporaryDir noThemes;
+    QIcon::setThemeSearchPaths({noThemes.path()});
     const QIcon icon = dentaku::MainIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
@@ -24,6 +31,75 @@ class MainIconTest : public QObject {
     for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31)})
       QCOMPARE(qAlpha(image.pixel(corner)), 0);
   }
+
+  void TakesEveryInstalledSizeFromTheme() {
+    UseHicolorTheme();
+    QList<QSize> installed;
+    for (const auto& entry : kHicolorSizes) installed << QSize(entry.size, entry.size);
+    QList<QSize> offered = dentaku::MainIcon().availableSizes();
+    std::sort(offered.begin(), offered.end(),
+              [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(offered, installed);
+  }
+
+  // Pixel art stays crisp only when every size is a drawn picture or one scaled by a
+  // whole factor, pixel for pixel.
+  void ScalesDrawnPicturesByWholeFactors_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("drawnAt");
+    for (const auto& [size, drawnAt] : kHicolorSizes)
+      if (size != drawnAt) QTest::addRow("%dx%d", size, size) << size << drawnAt;
+  }
+  void ScalesDrawnPicturesByWholeFactors() {
+    QFETCH(int, size);
+    QFETCH(int, drawnAt);
+    UseHicolorTheme();
+    const QIcon icon = dentaku::MainIcon();
+    const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(size, size));
+    const QImage drawn = icon.pixmap(drawnAt, drawnAt).toImage();
+    QCOMPARE(image, drawn.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .convertToFormat(QImage::Format_ARGB32));
+  }
+
+  void initTestCase() { QVERIFY(WriteHicolorTheme(themes_.path())); }
+
+ private:
+  void UseHicolorTheme() {
+    QIcon::setThemeSearchPaths({themes_.path()});
+    // The offscreen platform names no theme; the desktops' themes all inherit hicolor.
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+  }
+
+  struct HicolorSize {
+    int size;
+    int drawnAt;
+  };
+  // The sizes panels, docks and task switchers ask for; the pictures are drawn at 16, 24
+  // and 32.
+  static constexpr HicolorSize kHicolorSizes[] = {{16, 16}, {24, 24},  {32, 32}, {48, 24},
+                                                  {64, 32}, {128, 32}, {256, 32}};
+
+  // A hicolor theme over the icons as drawn into the source tree: their folders linked
+  // in, and an index of the fixed sizes such as a desktop's hicolor theme has.
+  static bool WriteHicolorTheme(const QString& root) {
+    const QDir theme(root + QStringLiteral("/hicolor"));
+    if (!theme.mkpath(QStringLiteral("."))) return false;
+    QString index = QStringLiteral("[Icon Theme]\nName=Hicolor\nDirectories=");
+    QString sections;
+    for (const auto& entry : kHicolorSizes) {
+      const QString folder = QStringLiteral("%1x%1").arg(entry.size);
+      if (!QFile::link(QStringLiteral(DENTAKU_ICON_DIR "/hicolor/") + folder,
+                       theme.filePath(folder)))
+        return false;
+      index += folder + QStringLiteral("/apps,");
+      sections += QStringLiteral("\n[%1/apps]\nSize=%2\nType=Fixed\n").arg(folder).arg(entry.size);
+    }
+    QFile file(theme.filePath(QStringLiteral("index.theme")));
+    return file.open(QIODevice::WriteOnly) && file.write((index + sections).toUtf8()) > 0;
+  }
+
+  QTemporaryDir themes_;
 };
 
 QTEST_MAIN(MainIconTest)

@@ -67,7 +67,7 @@ class ActivationTest : public QObject {
     FormFixture f;
     f.form.Button1->click();  // "+" on the entry the activation put there
     QCOMPARE(f.form.Edit1->text(), QStringLiteral("0"));
-    QCOMPARE(f.state.PendingOperator, '+');
+    QCOMPARE(f.state.PendingOperator, dentaku::Pending::Add);
     QVERIFY(f.shell.failures.isEmpty());
   }
 };

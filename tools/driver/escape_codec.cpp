@@ -6,14 +6,26 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
+
+std::optional<std::uint64_t> ParseHex(std::string_view digits) {
+  if (digits.empty() || digits.size() > 16) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : digits) {
+    unsigned digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = static_cast<unsigned>(c - '0');
+    } else if (c >= 'A' && c <= 'F') {
+      digit = static_cast<unsigned>(c - 'A' + 10);
+    } else if (c >= 'a' && c <= 'f') {
+      digit = static_cast<unsigned>(c - 'a' + 10);
+    } else {
+      return std::nullopt;
+    }
+    value = value << 4 | digit;
+  }
+  return value;
+}
 
 std::optional<std::string> UnescapeText(std::string_view escaped) {
   std::string text;
@@ -39,10 +51,9 @@ std::optional<std::string> UnescapeText(std::string_view escaped) {
         break;
       case 'x': {
         if (escaped.size() - i < 3) return std::nullopt;
-        const int high = HexValue(escaped[i + 1]);
-        const int low = HexValue(escaped[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        text += static_cast<char>(high * 16 + low);
+        const std::optional<std::uint64_t> byte = ParseHex(escaped.substr(i + 1, 2));
+        if (!byte) return std::nullopt;
+        text += static_cast<char>(*byte);
         i += 2;
         break;
       }

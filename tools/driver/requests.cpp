@@ -34,16 +34,9 @@ std::string Hex(std::uint64_t value, int digits) {
 
 std::optional<std::uint32_t> ParseBits(std::string_view hex) {
   if (hex.size() != 8) return std::nullopt;
-  std::uint32_t bits = 0;
-  for (const char c : hex) {
-    int digit = -1;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    if (digit < 0) return std::nullopt;
-    bits = bits << 4 | static_cast<std::uint32_t>(digit);
-  }
-  return bits;
+  const std::optional<std::uint64_t> bits = ParseHex(hex);
+  if (!bits) return std::nullopt;
+  return static_cast<std::uint32_t>(*bits);
 }
 
 // Besides the captions of the form, "/" and "C" name the two buttons whose captions are
@@ -80,7 +73,7 @@ Lines Show(std::string_view hex) {
   return {"text " + EscapeText(NumberToText(std::bit_cast<float>(*bits)))};
 }
 
-Lines Press(std::string_view caption, DriverView& view) {
+Lines Press(std::string_view caption, testing::RecordingView& view) {
   const std::optional<Command> command = ButtonNamed(caption);
   if (!command) return Error("no such button");
   CalculatorState& state = ProcessCalculatorState();
@@ -93,18 +86,26 @@ Lines Press(std::string_view caption, DriverView& view) {
     failure = "EConvertError " + EscapeText(convert.Message());
   }
   Lines lines;
-  for (const DriverView::Event& event : view.TakeEvents())
-    lines.push_back(std::string(event.kind) + " " + EscapeText(event.text));
+  for (const testing::ViewEvent& event : view.events) {
+    const std::string_view kind =
+        event.kind == testing::ViewEvent::Kind::Display ? "display " : "notice ";
+    lines.push_back(std::string(kind) + EscapeText(event.text));
+  }
+  view.Forget();
   if (failure) lines.push_back(*failure);
+  // PendingOperator by its character.
+  const char pending = static_cast<char>(state.PendingOperator);
   lines.push_back("state " + Hex(std::bit_cast<std::uint32_t>(state.Accumulator), 8) + " " +
                   Hex(std::bit_cast<std::uint32_t>(state.Operand), 8) + " " +
-                  EscapeText(std::string_view(&state.PendingOperator, 1)));
+                  EscapeText(std::string_view(&pending, 1)));
   return lines;
 }
 
 }  // namespace
 
 std::vector<std::string> RequestHandler::Handle(std::string_view line) {
+  // A request file with CR LF line ends: the raw CR is the line end's, not the argument's.
+  if (line.ends_with('\r')) line.remove_suffix(1);
   const std::size_t space = line.find(' ');
   const std::string_view name = line.substr(0, space);
   if (name == "reset") {
@@ -112,7 +113,7 @@ std::vector<std::string> RequestHandler::Handle(std::string_view line) {
     ProcessCalculatorState() = CalculatorState{};
     // As after start-up: the window's first activation shows "0", and the driver's
     // separator is "." whatever the locale.
-    view_.SetEntry("0");
+    view_.entry = "0";
     SetDecimalSeparator('.');
     return {"ok"};
   }
@@ -130,7 +131,7 @@ std::vector<std::string> RequestHandler::Handle(std::string_view line) {
   if (name == "parse") return Parse(*argument);
   if (name == "show") return Show(*argument);
   if (name == "entry") {
-    view_.SetEntry(*argument);
+    view_.entry = *argument;
     return {"ok"};
   }
   if (name == "press") return Press(*argument, view_);

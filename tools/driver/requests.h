@@ -6,19 +6,20 @@
 #include <string_view>
 #include <vector>
 
-#include "driver_view.h"
+#include "recording_view.h"
 
 namespace dentaku {
 
 class RequestHandler {
  public:
-  // The entry starts as the window's first activation leaves it.
-  RequestHandler() { view_.SetEntry("0"); }
-  // Each response line already escaped, without its line end.
+  // The entry starts at "0", as the window's first activation leaves it.
+  RequestHandler() = default;
+  // One request line without its LF; one trailing raw CR is dropped too (a CR that belongs
+  // to an argument is written \r). Each response line already escaped, without its line end.
   std::vector<std::string> Handle(std::string_view line);
 
  private:
-  DriverView view_;
+  testing::RecordingView view_;
 };
 
 }  // namespace dentaku

@@ -1,5 +1,7 @@
 #include "shell/application_title.h"
 
+#include <QCoreApplication>
+
 namespace dentaku {
 
 QString ApplicationTitle(QStringView executablePath) {
@@ -13,6 +15,17 @@ QString ApplicationTitle(QStringView executablePath) {
   // 3. The first character keeps its case (a surrogate pair counts as one character).
   const qsizetype firstLength = name.first().isHighSurrogate() && name.size() > 1 ? 2 : 1;
   return name.first(firstLength).toString() + name.sliced(firstLength).toString().toLower();
+}
+
+QString StartedExecutablePath(int argc, const char* const argv[]) {
+#ifndef _WIN32
+  // Qt's own path comes from /proc/self/exe, which names the link's target.
+  if (argc > 0 && argv[0] && *argv[0]) return QString::fromLocal8Bit(argv[0]);
+#else
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+#endif
+  return QCoreApplication::applicationFilePath();
 }
 
 }  // namespace dentaku

@@ -7,7 +7,8 @@
 namespace dentaku {
 
 QIcon MainIcon() {
-  return QIcon(QPixmap(kMainIconXpm));
+  // The theme name is the one the desktop entry gives under Icon=.
+  return QIcon::fromTheme(QStringLiteral("dentaku"), QIcon(QPixmap(kMainIconXpm)));
 }
 
 }  // namespace dentaku

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -11,7 +12,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+
+#include "window/accessible_role.h"
 
 namespace dentaku {
 
@@ -37,14 +41,28 @@ QString WithBreakOpportunities(const QString& text) {
   return shown;
 }
 
+// The window a box belongs to: the active one or, where none is (a compositor that gave
+// the program no focus, a press by an assistive tool), the program's own window.
+QWidget* OwnerWindow() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto main = std::find_if(windows.begin(), windows.end(), [](const QWidget* window) {
+    return window->isVisible() && window->windowType() == Qt::Window;
+  });
+  return main == windows.end() ? nullptr : *main;
+}
+
 }  // namespace
 
-MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
+MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText,
+                             QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint),
       text_(new QLabel(WithBreakOpportunities(text), this)) {
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
+  // Screen readers announce an alert with its text as soon as it appears.
+  InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();
   // No icon in the title bar; a null icon would fall back to the application's.
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
@@ -55,6 +73,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
   text_->setTextFormat(Qt::PlainText);
   text_->setWordWrap(true);
   text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text_->setAccessibleName(text);  // read out without the break opportunities
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->setCenterButtons(true);
@@ -63,6 +82,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
             : buttons->addButton(QDialogButtonBox::Ok);
   ok_->setObjectName(kButtonName);
   ok_->setDefault(true);
+  // A theme's icon on the standard button would set the two boxes' buttons apart.
+  ok_->setIcon(QIcon());
   // Wide enough that the title bar can still show the caption beside its buttons.
   constexpr int kTitleBarButtons = 96;
   buttons->setMinimumWidth(fontMetrics().horizontalAdvance(title) + kTitleBarButtons);
@@ -80,7 +101,8 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
     picture->setAlignment(Qt::AlignTop);
     content->addWidget(picture);
   }
-  content->addWidget(text_, 1, Qt::AlignTop);
+  // Left as well as top: a wider box (a long caption) must not centre the text.
+  content->addWidget(text_, 1, Qt::AlignLeft | Qt::AlignTop);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(content);
   layout->addWidget(buttons);
@@ -93,11 +115,32 @@ void MessageDialog::Run(const char* name, const QString& title, const QString& t
   // Qt restores the focus inside that window by itself; the activation is ours to give
   // back, whichever way the box closed.
   const QPointer<QWidget> active = QApplication::activeWindow();
-  MessageDialog box(title, text, icon, okText);
+  QWidget* owner = OwnerWindow();
+  MessageDialog box(title, text, icon, okText, owner);
   box.setObjectName(name);
-  if (active) box.setScreen(active->screen());
-  box.exec();
+  if (owner) {
+    box.setScreen(owner->screen());
+    owner->installEventFilter(&box);
+  }
+  box.ShowAndWait();
   if (active && active->isVisible()) active->activateWindow();
+}
+
+void MessageDialog::ShowAndWait() {
+  QEventLoop loop;
+  connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+  show();
+  loop.exec(QEventLoop::DialogExec);
+}
+
+void MessageDialog::ShowAgain() {
+  // A compositor may hide a box without telling (xdg-shell reports no minimised state);
+  // only a box mapped afresh is sure to be shown again.
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  hide();
+  show();
+  raise();
+  activateWindow();
 }
 
 void MessageDialog::changeEvent(QEvent* event) {
@@ -108,6 +151,19 @@ void MessageDialog::changeEvent(QEvent* event) {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     activateWindow();
   }
+  // An X11 window manager frames the box only after it is shown, so it was centred
+  // without its frame, half a title bar too high; by its activation the frame is known.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !placedWithFrame_)
+    PlaceOnScreen();
+}
+
+bool MessageDialog::eventFilter(QObject* watched, QEvent* event) {
+  // The blocked owner became active while the box is up: whatever hid the box, the user
+  // is looking for it.
+  if (watched == parentWidget() && event->type() == QEvent::WindowActivate && isVisible() &&
+      !isActiveWindow())
+    ShowAgain();
+  return QDialog::eventFilter(watched, event);
 }
 
 void MessageDialog::showEvent(QShowEvent* event) {
@@ -126,10 +182,15 @@ void MessageDialog::PlaceOnScreen() {
                                                           Qt::TextWordWrap, text_->text());
   text_->setFixedWidth(std::min(widest, natural.width() + 1));
   adjustSize();
-  const QSize size = frameGeometry().size();
+  // The window's own margins: the widget's frame geometry lags behind until it moves.
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  placedWithFrame_ = !frame.isNull();
+  const QSize size = this->size().grownBy(frame);
   const int x = std::max(area.left(), area.left() + (area.width() - size.width()) / 2);
   const int y = std::max(area.top(), area.top() + (area.height() - size.height()) / 2);
-  move(x, y);
+  // The client area's place, from the same margins: move() would take the frame from
+  // the widget's own account of it, which may still say there is none.
+  setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), this->size()));
 }
 
 }  // namespace dentaku

@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <exception>
 
+#include "shell/termination_signals.h"
+
 namespace dentaku {
 
 int RunGuarded(QApplication& application, ShellServices& shell,
                const MainWindowFactory& createMainWindow, StartShowState showState) {
+  // Log-out and Ctrl+C end the run as closing the window does, a start-up failure's
+  // box included.
+  const TerminationSignals sessionEnd;
   try {
     // 1. The one main window; a failure in building it means no window at all.
     const std::unique_ptr<QWidget> mainWindow = createMainWindow();

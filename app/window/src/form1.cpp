@@ -1,5 +1,6 @@
 #include "window/form1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "entry_view.h"
 #include "tbutton.h"
+#include "window/accessible_role.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
 #include "window/tedit.h"
@@ -56,6 +58,10 @@ TForm1::TForm1(ShellServices& shell, CalculatorState& state, QWidget* parent)
 int TForm1::ApplyWindowProperties() {
   setObjectName(QString::fromUtf8(kForm1Window.name));
   setWindowTitle(QString::fromUtf8(kForm1Window.caption));
+  // A frame named by its caption, also while minimised, when Qt would name it by the
+  // icon text.
+  InstallAccessibleRole<TForm1, QAccessible::Window>();
+  setAccessibleName(windowTitle());
   InstallFormFontSubstitutes();
   setFont(WindowFont());
   setBackgroundRole(QPalette::Button);
@@ -101,12 +107,17 @@ QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& ca
     button->setFont(ButtonFont(textHeight));
     if (description.onClick) {
       const Handler handler = kClickHandlers.at(static_cast<std::size_t>(*description.onClick));
-      connect(button, &QPushButton::clicked, this,
-              [this, handler, button] { Dispatch(handler, button); });
+      // A box blocks the window's input but not an assistive tool's press, which would
+      // start a command inside the one that waits for the box.
+      connect(button, &QPushButton::clicked, this, [this, handler, button] {
+        if (!QApplication::activeModalWidget()) Dispatch(handler, button);
+      });
     }
     control = button;
   }
   control->setObjectName(QString::fromUtf8(description.name));
+  control->setAccessibleName(QString::fromUtf8(description.accessibleName));
+  control->setAccessibleDescription(QString::fromUtf8(description.accessibleDescription));
   control->setGeometry(Scaled(description.left, textHeight), Scaled(description.top, textHeight),
                        Scaled(description.width, textHeight), height);
   return control;

@@ -56,9 +56,12 @@ QFont ButtonFont(int measuredTextHeight) {
 // which must not rescale the layout; what the measurement is for is a font that came
 // out at another size than asked (a bitmap face, a minimum font size). So the height
 // is the em size the font system actually matched. Screen density needs no part in it:
-// Qt's device-pixel ratio already maps these pixels to the screen.
+// Qt's device-pixel ratio already maps these pixels to the screen. With no font
+// installed at all nothing is matched and the size comes out 0 or negative; scaling by
+// that would shrink every control to nothing, so the layout keeps its designed sizes.
 int TextHeight(const QFont& font) {
-  return QFontInfo(font).pixelSize();
+  const int matched = QFontInfo(font).pixelSize();
+  return matched > 0 ? matched : kDesignedTextHeight;
 }
 
 int Scaled(int value, int measuredTextHeight) {

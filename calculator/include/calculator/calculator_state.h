@@ -4,14 +4,21 @@
 
 namespace dentaku {
 
-// PendingOperator's six values.
-inline constexpr char kReady = '=';
-inline constexpr char kResultShown = 'd';
+// The six values of PendingOperator, which are the calculator's states, each stored as its
+// character: the operator that the next operator or equals command applies, or a mark.
+enum class Pending : char {
+  Ready = '=',  // nothing pending: the next operator takes the entry as the first number
+  Add = '+',
+  Subtract = '-',
+  Multiply = '*',
+  Divide = '/',
+  ResultShown = 'd',  // equals has just shown the result
+};
 
 struct CalculatorState {
   float Accumulator = 0.0f;
   float Operand = 0.0f;
-  char PendingOperator = kReady;
+  Pending PendingOperator = Pending::Ready;
 };
 
 // The one set of the program, at its initial values from process start.

@@ -13,8 +13,7 @@ enum class Command { Add, Subtract, Multiply, Divide, Equals, Clear };
 
 inline constexpr std::string_view kZeroDivisorNotice = "0で割れません。";
 
-// Runs one command as the state's transition table says. A PendingOperator outside its six
-// values is a programming error: std::logic_error, with nothing changed.
+// Runs one command as the state's transition table says.
 void RunCommand(Command command, CalculatorState& state, CalculatorView& view);
 
 }  // namespace dentaku

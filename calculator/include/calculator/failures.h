@@ -32,7 +32,7 @@ class EOverflow : public Exception {
   EOverflow();
 };
 
-// The family's silent member: never reported to the user.
+// The family's silent member, kept for the shell's contract: the error box reports nothing for it.
 class EAbort : public Exception {
  public:
   using Exception::Exception;

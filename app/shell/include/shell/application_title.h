@@ -11,4 +11,9 @@ namespace dentaku {
 // the first lowered: "C:\\Tools\\MyTool.Beta.exe" gives "Mytool".
 QString ApplicationTitle(QStringView executablePath);
 
+// The executable's path as the process was started: argv[0] on POSIX systems, so that a
+// link keeps its own name, and the application's file path where there is none, as on
+// Windows. Needs the application object.
+QString StartedExecutablePath(int argc, const char* const argv[]);
+
 }  // namespace dentaku

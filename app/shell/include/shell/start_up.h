@@ -17,7 +17,8 @@ namespace dentaku {
 using MainWindowFactory = std::function<std::unique_ptr<QWidget>()>;
 
 // Always returns 0: the program's exit code, also after a failure during start-up,
-// which is then reported through the shell while no window is shown.
+// which is then reported through the shell while no window is shown, and when SIGTERM,
+// SIGHUP or SIGINT ends the run.
 int RunGuarded(QApplication& application, ShellServices& shell,
                const MainWindowFactory& createMainWindow,
                StartShowState showState = StartShowState::Normal);

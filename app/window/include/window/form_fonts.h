@@ -17,7 +17,8 @@ QFont WindowFont();
 // Bold, scaled by the ratio of measuredTextHeight to the designed one.
 QFont ButtonFont(int measuredTextHeight);
 
-// The height of the text "0" in the given font, in device-independent pixels.
+// The height of the text "0" in the given font, in device-independent pixels; the
+// designed height when the font system matches no font at all.
 int TextHeight(const QFont& font);
 
 // A stored layout value at the measured text height, rounded to the nearest pixel

@@ -1,9 +1,11 @@
 #pragma once
 // A CalculatorView over one text field that records every write and notice in order; it
-// shows nothing and dismisses each notice at once.
+// shows nothing and dismisses each notice at once. The tests and the conformance driver
+// both stand it in for the window.
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculator_view.h"
@@ -20,9 +22,9 @@ struct ViewEvent {
   friend bool operator==(const ViewEvent&, const ViewEvent&) = default;
 };
 
-class FakeView : public CalculatorView {
+class RecordingView : public CalculatorView {
  public:
-  explicit FakeView(std::string entry = "0") : entry(std::move(entry)) {}
+  explicit RecordingView(std::string initialEntry = "0") : entry(std::move(initialEntry)) {}
 
   std::string ReadEntry() override {
     ++reads;
@@ -43,6 +45,7 @@ class FakeView : public CalculatorView {
     }
     return out;
   }
+  // Starts a new record; the entry stays.
   void Forget() {
     events.clear();
     reads = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// Gives the widgets of one class the accessible role that screen readers should hear,
+// where Qt would report the role of a base class (a plain QWidget is a "filler", a
+// QDialog a "dialog"). Names, descriptions and everything else stay Qt's own.
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLatin1StringView>
+
+namespace dentaku {
+
+template <class Widget, QAccessible::Role kRole>
+void InstallAccessibleRole() {
+  // Qt asks the factories with the class names of an object from the most derived up,
+  // so this one answers before Qt's own for the base class does. Once per process.
+  static const bool installed = [] {
+    QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
+      if (key != QLatin1StringView(Widget::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+      return new QAccessibleWidget(static_cast<QWidget*>(object), kRole);
+    });
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace dentaku

@@ -1,0 +1,148 @@
+"""The moves an assistive tool makes on the calculator over the accessibility bus.
+
+    atspi.py <application> tree               role|name|description of every object in
+                                              the main window, then of every window
+    atspi.py <application> type <name> <text> replace the text of the object so named
+    atspi.py <application> text <name>        print its text
+    atspi.py <application> press <name>       press the button so named in the main window
+    atspi.py <application> alert <caption>    print the text of the alert so captioned
+    atspi.py <application> dismiss <caption>  press the alert's one button
+
+Objects are found by role and accessible name, never by widget class, so the entry may
+be any widget that offers the Text and EditableText interfaces. Exit status 1 when the
+object is not there (yet), 2 on a wrong call.
+"""
+
+import sys
+import time
+
+import pyatspi
+
+MAIN_WINDOW = "Form1"
+
+
+class Missing(Exception):
+    pass
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        candidate = desktop.getChildAtIndex(index)
+        if candidate is not None and candidate.name == name:
+            return candidate
+    raise Missing(f"no application {name} on the accessibility bus")
+
+
+def descendants(root):
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def window(app, role, caption):
+    for index in range(app.childCount):
+        candidate = app.getChildAtIndex(index)
+        if candidate is not None and candidate.getRoleName() == role and candidate.name == caption:
+            return candidate
+    raise Missing(f"no {role} named {caption}")
+
+
+def named(root, name, role=None):
+    for candidate in descendants(root):
+        if candidate.name == name and (role is None or candidate.getRoleName() == role):
+            return candidate
+    raise Missing(f"no {role or 'object'} named {name}")
+
+
+def released(button):
+    try:
+        return not button.getState().contains(pyatspi.STATE_PRESSED)
+    except Exception:  # the button went away with its box: the press is over
+        return True
+
+
+def press(button):
+    """Returns once the press has clicked: Qt holds the button down for a moment first,
+    and the next call would overtake the click."""
+    action = button.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    if "Press" not in names:
+        raise Missing(f"{button.name} offers no Press action")
+    action.doAction(names.index("Press"))
+    deadline = time.monotonic() + 5
+    while not released(button):
+        if time.monotonic() > deadline:
+            raise Missing(f"{button.name} stays pressed")
+        time.sleep(0.02)
+
+
+def text_of(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def tree(app):
+    for accessible in descendants(window(app, "frame", MAIN_WINDOW)):
+        print(f"{accessible.getRoleName()}|{accessible.name}|{accessible.description}")
+    for index in range(app.childCount):
+        top = app.getChildAtIndex(index)
+        print(f"{top.getRoleName()}|{top.name}|{top.description}")
+
+
+def type_in(app, name, text):
+    entry = named(window(app, "frame", MAIN_WINDOW), name)
+    if not entry.queryEditableText().setTextContents(text):
+        raise Missing(f"{name} refused the text")
+
+
+def read(app, name):
+    print(text_of(named(window(app, "frame", MAIN_WINDOW), name)))
+
+
+def press_in_window(app, name):
+    press(named(window(app, "frame", MAIN_WINDOW), name, "push button"))
+
+
+def alert(app, caption):
+    for accessible in descendants(window(app, "alert", caption)):
+        if accessible.getRoleName() == "label" and accessible.name:
+            print(accessible.name)
+
+
+def dismiss(app, caption):
+    alert_window = window(app, "alert", caption)
+    buttons = [b for b in descendants(alert_window) if b.getRoleName() == "push button"]
+    if len(buttons) != 1:
+        raise Missing(f"the alert has {len(buttons)} buttons")
+    press(buttons[0])
+
+
+COMMANDS = {
+    "tree": tree,
+    "type": type_in,
+    "text": read,
+    "press": press_in_window,
+    "alert": alert,
+    "dismiss": dismiss,
+}
+
+
+def main(arguments):
+    command = COMMANDS.get(arguments[1]) if len(arguments) >= 2 else None
+    if command is None or command.__code__.co_argcount != len(arguments) - 1:
+        print(__doc__, file=sys.stderr)
+        return 2
+    command(application(arguments[0]), *arguments[2:])
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Missing as missing:
+        print(missing, file=sys.stderr)
+        sys.exit(1)
