@@ -96,7 +96,7 @@ for size in "${sizes[@]}"; do
     for program in ${PROGRAMS:-dentaku QLineEdit}; do
       case $program in
         dentaku) measure dentaku "$build/app/dentaku" dentaku "$kind" "$size" ;;
-        QLineEdit) measure QLineEdit "$build/bench/paste/bare_entry" bare "$kind" "$size" ;;
+        QLineEdit) measure QLineEdit "$build/bench/startup/bare_window" bare "$kind" "$size" ;;
       esac
     done
   done
