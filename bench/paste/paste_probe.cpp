@@ -39,6 +39,8 @@ void Run(char** command) {
   waitpid(child, &status, 0);
 }
 
+// A connection to the display that pings windows and looks for them by name; it sends
+// no input of its own.
 class Probe {
  public:
   Probe() : display_(XOpenDisplay(nullptr)) {

@@ -58,6 +58,8 @@ QString BaseSearch(const QAccessibleTextInterface& text, Direction direction, in
   return text.QAccessibleTextInterface::textAtOffset(offset, type, start, end);
 }
 
+// The field as assistive technology sees it; it holds nothing and edits only through
+// the field's own calls.
 class TEditAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
