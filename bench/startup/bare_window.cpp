@@ -1,10 +1,15 @@
-// The yardstick for the start-up benchmark: a plain Qt window with the program's seven
-// controls at their places and nothing else (no calculator, no shell, no icon).
+// The yardstick for the benchmarks: a plain Qt window with the program's seven controls
+// at their places and nothing else (no calculator, no shell, no icon). Its entry is a
+// bare QLineEdit without a length limit, the floor a field built on it stands on; for
+// the paste benchmark "+" shows the entry's head in a box captioned "bare" and "クリア"
+// writes "0".
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <limits>
 
 #include "window/form_description.h"
 
@@ -13,12 +18,25 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle(QString::fromUtf8(dentaku::kForm1Window.caption));
   window.setGeometry(192, 114, 216, 228);
+  auto* entry = new QLineEdit(QStringLiteral("0"), &window);
+  entry->setMaxLength(std::numeric_limits<int>::max());
   for (const dentaku::ControlDescription& c : dentaku::kForm1Controls) {
-    QWidget* control = c.kind == dentaku::ControlKind::Edit
-                           ? static_cast<QWidget*>(new QLineEdit(&window))
-                           : new QPushButton(QString::fromUtf8(c.caption), &window);
+    QWidget* control = entry;
+    if (c.kind == dentaku::ControlKind::Button) {
+      auto* button = new QPushButton(QString::fromUtf8(c.caption), &window);
+      if (c.onClick == dentaku::Command::Add)
+        QObject::connect(button, &QPushButton::clicked, &window, [&window, entry] {
+          QMessageBox::critical(&window, QStringLiteral("bare"), entry->text().left(400));
+        });
+      if (c.onClick == dentaku::Command::Clear)
+        QObject::connect(button, &QPushButton::clicked, entry,
+                         [entry] { entry->setText(QStringLiteral("0")); });
+      control = button;
+    }
     control->setGeometry(c.left, c.top, c.width, c.height);
   }
   window.show();
+  entry->setFocus();
+  entry->selectAll();
   return application.exec();
 }

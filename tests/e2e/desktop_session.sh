@@ -7,15 +7,6 @@ set -euo pipefail
 prefix=$1
 . "$(dirname "$0")/x_session.sh" "$2" "$3"
 
-# Starts the program and waits for its main window to be active; sets app and main.
-start_program() {
-  "$1" >>"$artifacts/dentaku.log" 2>&1 &
-  app=$!
-  pids+=("$app")
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
-    fail "$1: no window captioned Form1"
-  wait_until active_is "$main" || fail "$1: the main window did not become active"
-}
 # Waits for the program to end and checks that it ended with exit code 0.
 expect_clean_exit() {
   local status=0

@@ -62,6 +62,15 @@ done <"$form_table"
 [ -n "${at[Edit1]:-}" ] || fail "no Edit1 in $form_table"
 
 active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
+# Starts the program and waits for its main window to be active; sets app and main.
+start_program() {
+  "$1" >>"$artifacts/dentaku.log" 2>&1 &
+  app=$!
+  pids+=("$app")
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "$1: no window captioned Form1"
+  wait_until active_is "$main" || fail "$1: the main window did not become active"
+}
 # A window's outer geometry, the window manager's frame included: "W H X Y".
 outer_geometry() {
   local extents left right top bottom x y width height

@@ -4,7 +4,6 @@
 // a control that is not there, so the caller's QVERIFY fails the test, not the binary.
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>

@@ -1,9 +1,9 @@
 #include "entry_view.h"
 
-#include <QLineEdit>
 #include <QString>
 
 #include "window/shell_services.h"
+#include "window/tedit.h"
 
 namespace dentaku {
 

@@ -7,15 +7,14 @@
 
 #include "calculator/calculator_view.h"
 
-class QLineEdit;
-
 namespace dentaku {
 
 class ShellServices;
+class TEdit;
 
 class EntryView : public CalculatorView {
  public:
-  EntryView(QLineEdit& entry, ShellServices& shell) : entry_(entry), shell_(shell) {}
+  EntryView(TEdit& entry, ShellServices& shell) : entry_(entry), shell_(shell) {}
 
   std::string ReadEntry() override;
   // Leaves the field alone when it already holds the text, so caret and selection stay.
@@ -23,7 +22,7 @@ class EntryView : public CalculatorView {
   void ShowNotice(std::string_view text) override;
 
  private:
-  QLineEdit& entry_;
+  TEdit& entry_;
   ShellServices& shell_;
 };
 

@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +16,7 @@
 #include "window/accessible_role.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
+#include "window/tedit.h"
 
 namespace dentaku {
 
@@ -100,10 +99,8 @@ QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& ca
   QWidget* control = nullptr;
   int height = Scaled(description.height, textHeight);
   if (description.kind == ControlKind::Edit) {
-    auto* edit = new QLineEdit(&canvas);
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    control = new TEdit(&canvas);
     height = textHeight + kEntryBorderAllowance;
-    control = edit;
   } else {
     auto* button = new TButton(&canvas);
     button->setText(QString::fromUtf8(description.caption));
@@ -138,7 +135,7 @@ void TForm1::ApplyTabOrder() {
 
 // The members, by name.
 void TForm1::BindMembers() {
-  Edit1 = Bound<QLineEdit>(*this, "Edit1");
+  Edit1 = Bound<TEdit>(*this, "Edit1");
   Button1 = Bound<QPushButton>(*this, "Button1");
   Button2 = Bound<QPushButton>(*this, "Button2");
   Button3 = Bound<QPushButton>(*this, "Button3");

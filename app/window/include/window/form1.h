@@ -7,8 +7,8 @@
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
 #include "window/shell_services.h"
+#include "window/tedit.h"
 
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
@@ -32,7 +32,7 @@ class TForm1 : public QWidget {
   QPushButton* Button4 = nullptr;
   QPushButton* Button5 = nullptr;
   QPushButton* Button6 = nullptr;
-  QLineEdit* Edit1 = nullptr;
+  TEdit* Edit1 = nullptr;
 
   void Button1Click(QObject* sender);
   void Button2Click(QObject* sender);

@@ -1,0 +1,30 @@
+#pragma once
+// Where the caret goes in a line of text: character (grapheme) and word steps, and the
+// part of a pasted or dropped text that a one-line field takes. Pure functions over the
+// text; the character steps look only at a short stretch around the position, so their
+// cost never depends on the length of the line.
+
+#include <QString>
+#include <QStringView>
+
+namespace dentaku {
+
+// The next and the previous grapheme boundary (a caret position).
+qsizetype NextCharacter(QStringView text, qsizetype position);
+qsizetype PreviousCharacter(QStringView text, qsizetype position);
+// The nearest grapheme boundary at or before the position, where a line may be cut
+// without splitting a character.
+qsizetype CharacterStart(QStringView text, qsizetype position);
+
+// Word steps as a line edit makes them: a run of word separators (punctuation) or of
+// other characters, then the white space after it.
+qsizetype NextWord(QStringView text, qsizetype position);
+qsizetype PreviousWord(QStringView text, qsizetype position);
+
+// The code units that Backspace removes before the position: one, or a surrogate pair.
+qsizetype BackspaceLength(QStringView text, qsizetype position);
+
+// A paste or a drop into a one-line field: the text up to its first CR or LF.
+QString FirstLine(QString text);
+
+}  // namespace dentaku
