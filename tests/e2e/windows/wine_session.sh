@@ -52,14 +52,21 @@ xdotool key --clearmodifiers Escape
 close_and_expect_exit_0 "$app"
 
 step "the faces wine chose for the window"
-# Wine's font trace names the face it picks for each font that Qt asks for.
+# Wine's font trace names the face it picks for each font that Qt asks for; those of the
+# window (12 pixels) and of the buttons (21 pixels, bold) go to fonts.txt.
 LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all,+font "$wine" "$work/dentaku.exe" 2>"$work/font.log" &
 app=$!
 pids+=("$app")
 find_main_window
 close_and_expect_exit_0 "$app"
-grep -aoE 'chosen: .*' "$work/font.log" | sort | uniq -c | sort -rn >"$artifacts/fonts.txt" || true
-head -n 5 "$artifacts/fonts.txt"
+awk '/font_SelectFont L"[^"]*", h=-(12|21),/ {
+       match($0, /L"[^"]*", h=-[0-9]+, it=[0-9]+, weight=[0-9]+/)
+       asked = substr($0, RSTART, RLENGTH)
+       next
+     }
+     asked != "" && /select_font Chosen:/ { sub(/.*Chosen: /, ""); print asked " -> " $0 }
+     /font_SelectFont L/ { asked = "" }' "$work/font.log" | sort -u >"$artifacts/fonts.txt"
+cat "$artifacts/fonts.txt"
 
 step "renamed copy"
 title=Sample
