@@ -8,13 +8,6 @@ source "$(dirname "$0")/session.sh"
 prefix=$1
 artifacts=$2
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_private_desktop "$work"
 

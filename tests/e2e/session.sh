@@ -1,8 +1,17 @@
 # Sourced by the end-to-end sessions: a private X server with a window manager, and the
 # moves of a person at the calculator's window (real key and mouse events, results read
-# back through the clipboard). The caller sets artifacts (a folder for screenshots),
-# keeps the array pids (killed by its cleanup), and sets main (the window) and title
-# (the boxes' caption) before it uses the window's moves.
+# back through the clipboard). It makes a scratch folder work, and ends the processes
+# of the array pids and removes work when the shell exits (end_session). The caller sets
+# artifacts (a folder for screenshots), and main (the window) and title (the boxes'
+# caption) before it uses the window's moves.
+
+work=$(mktemp -d)
+pids=()
+end_session() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap end_session EXIT
 
 step() { echo "[$SECONDS s] $*"; }
 fail() {
@@ -30,9 +39,8 @@ start_private_desktop() {
   export DISPLAY=":$(head -n 1 "$work/display")"
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wait_until xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_until wm_ready || fail "openbox did not take the screen"
+  wm_ready() { [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *'window id'* ]]; }
+  wait_until wm_ready || fail "openbox did not take the screen: $(tail -n 5 "$work/openbox.log")"
 }
 
 # The main window once it is shown and active.

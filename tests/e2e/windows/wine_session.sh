@@ -13,13 +13,6 @@ artifacts=$3
 wine=/usr/lib/wine/wine64
 [ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || fail "DISPLAY and WINEPREFIX must be set"
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 cp "$exe" "$work/dentaku.exe"
 cp "$exe" "$work/SAMPLE.EXE"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
@@ -85,7 +78,7 @@ close_and_expect_exit_0 "$app"
 
 step "decimal symbol changed while the program runs"
 restore_symbol() { "$wine" "$tools/change_decimal_symbol.exe" . >/dev/null 2>&1 || true; }
-trap 'restore_symbol; cleanup' EXIT
+trap 'restore_symbol; end_session' EXIT
 LC_ALL=C.UTF-8 WINEDEBUG=-all,+nls "$wine" "$work/dentaku.exe" 2>"$work/nls.log" &
 app=$!
 pids+=("$app")
