@@ -5,7 +5,7 @@
 # symbol while the program runs, and the show states it can be started with.
 #   wine_session.sh <dentaku.exe> <folder of this session's tools> <artifact folder>
 set -euo pipefail
-source "$(dirname "$0")/../session.sh"
+source "$(dirname "$0")/desktop.sh"
 
 exe=$1
 tools=$2
@@ -30,7 +30,7 @@ start_program() {  # <locale> <program>
 }
 # The calculation a b with the operator op gives the result shown.
 calculation_gives() {  # <a> <op> <b> <result> <what>
-  click clear && enter "$1" && click "$2" && enter "$3" && click = && expect_entry "$4" "$5"
+  click クリア && enter "$1" && click "$2" && enter "$3" && click = && expect_entry "$4" "$5"
 }
 
 step "Japanese desktop"
@@ -38,7 +38,7 @@ title=dentaku
 start_program ja_JP.UTF-8 "$work/dentaku.exe"
 calculator_session
 # Qt's own texts come from the translation compiled into the program.
-xdotool mousemove --window "$main" ${at[entry]} click 3
+xdotool mousemove --window "$main" ${at[Edit1]} click 3
 sleep 0.5
 import -window root "$artifacts/context_menu.png" || fail "no screenshot of the context menu"
 xdotool key --clearmodifiers Escape
@@ -64,7 +64,7 @@ cat "$artifacts/fonts.txt"
 step "renamed copy"
 title=Sample
 start_program C.UTF-8 "$work/SAMPLE.EXE"
-click clear && enter 5 && click ÷ && enter 0 && click =
+click クリア && enter 5 && click ÷ && enter 0 && click =
 dismiss_box Return "SAMPLE.EXE: notice captioned Sample"
 close_and_expect_exit_0 "$app"
 title=dentaku
@@ -72,7 +72,7 @@ title=dentaku
 step "comma locale"
 start_program de_DE.UTF-8 "$work/dentaku.exe"
 calculation_gives 1,5 + 0,1 1,60000002384186 "1,5 + 0,1 in a comma locale"
-click clear && enter 0.1 && click +
+click クリア && enter 0.1 && click +
 dismiss_box Return "0.1 in a comma locale"
 close_and_expect_exit_0 "$app"
 
@@ -90,7 +90,7 @@ before=$(stat -c %s "$work/nls.log")
 reread() { tail -c +"$before" "$work/nls.log" | grep -aqE 'GetLocaleInfoA lcid=0x[0-9a-f]+ lctype=0xe '; }
 wait_until reread || fail "the program did not read the decimal symbol again"
 # With the new symbol 1.5 is no number; with the old one it is taken as before.
-click clear && enter 1.5 && click +
+click クリア && enter 1.5 && click +
 box_or_taken() { box_window || entry_is 1.5; }
 wait_until box_or_taken || fail "1.5 + after the change: neither a box nor 1.5"
 if box_window >/dev/null; then

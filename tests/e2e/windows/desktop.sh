@@ -1,10 +1,9 @@
-# Sourced by the end-to-end sessions: a private X server with a window manager, and the
-# moves of a person at the calculator's window (real key and mouse events, results read
-# back through the clipboard). It makes a scratch folder work, and ends the processes
-# of the array pids and removes work when the shell exits (end_session). The caller sets
-# artifacts (a folder for screenshots), and main (the window) and title (the boxes'
-# caption) before it uses the window's moves.
-
+# Sourced by the Windows program's session and its test run: a private X server with a
+# window manager, and the moves of a person at the calculator's window (real key and
+# mouse events, results read back through the clipboard). It makes a scratch folder
+# work; when the shell exits, end_session ends the processes of the array pids and
+# removes work. The caller sets artifacts (a folder for screenshots), and main (the
+# window) and title (the boxes' caption) before it uses the window's moves.
 work=$(mktemp -d)
 pids=()
 end_session() {
@@ -29,11 +28,11 @@ wait_until() {
   done
 }
 
-# A private X server on a free display and openbox on it; exports DISPLAY. <work> takes
-# their logs.
-start_private_desktop() {
-  local work=$1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# A private X server on a free display and openbox on it; exports DISPLAY. Without
+# -noreset the server resets when its last client leaves and turns openbox away.
+start_x_session() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   pids+=($!)
   wait_until grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -53,18 +52,18 @@ active_is() { [ "$(xdotool getactivewindow)" = "$1" ]; }
 
 # The controls' centres in the client area.
 declare -A at=(
-  [entry]="112 34" [+]="64 84" [-]="161 84" [*]="64 140" [÷]="161 140" [=]="64 196"
-  [clear]="161 196"
+  [Edit1]="112 34" [+]="64 84" [-]="161 84" [*]="64 140" [÷]="161 140" [=]="64 196"
+  [クリア]="161 196"
 )
 click() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
 # Types over the whole entry.
 enter() {
-  click entry
+  click Edit1
   xdotool key --clearmodifiers ctrl+a
   xdotool type --delay 10 "$1"
 }
 entry_is() {
-  click entry
+  click Edit1
   xdotool key --clearmodifiers ctrl+a ctrl+c
   [ "$(xclip -o -selection clipboard)" = "$1" ]
 }
@@ -87,24 +86,24 @@ calculator_session() {
   expect_entry 0 "first activation"
   enter 12 && click + && enter 5 && click = && expect_entry 17 "12 + 5 ="
   click '*' && enter 3 && click = && expect_entry 51 "17 * 3 ="
-  click clear && enter 0.1 && click + && enter 0 && click = &&
+  click クリア && enter 0.1 && click + && enter 0 && click = &&
     expect_entry 0.100000001490116 "0.1 + 0 ="
   import -frame -window "$main" "$artifacts/screenshot.png" || fail "no screenshot"
 
   step "error box"
   # An entry that is no number: the error box, dismissed with Enter; a click on the
   # window meanwhile does nothing, and the entry keeps its text.
-  click clear && enter abc && click +
+  click クリア && enter abc && click +
   wait_until box_window || fail "abc: no error box"
   import -window root "$artifacts/error_box.png" 2>/dev/null || true
-  click clear
+  click クリア
   dismiss_box Return "abc"
   expect_entry abc "after the error box"
 
   step "division notice"
   # A zero divisor: the notice, dismissed with Esc and with Alt+F4; the command then
   # goes on and shows the unchanged running result.
-  click clear && enter 5 && click ÷ && enter 0 && click =
+  click クリア && enter 5 && click ÷ && enter 0 && click =
   wait_until box_window || fail "5 ÷ 0: no notice"
   import -window root "$artifacts/notice_box.png" 2>/dev/null || true
   dismiss_box Escape "5 ÷ 0 with Esc"
@@ -115,13 +114,13 @@ calculator_session() {
 
   step "1 MiB entry"
   # A pasted entry of 1 MiB: the error box appears, and the program still answers.
-  click clear
+  click クリア
   head -c 1048576 /dev/zero | tr '\0' 9 | xclip -selection clipboard
-  click entry && xdotool key --clearmodifiers ctrl+a ctrl+v
+  click Edit1 && xdotool key --clearmodifiers ctrl+a ctrl+v
   click +
   wait_until box_window && import -window root "$artifacts/error_box_1mib.png"
   dismiss_box Return "1 MiB entry"
-  click clear && enter 2 && click + && enter 2 && click = && expect_entry 4 "2 + 2 after 1 MiB"
+  click クリア && enter 2 && click + && enter 2 && click = && expect_entry 4 "2 + 2 after 1 MiB"
 }
 
 # Closes the main window with Alt+F4 and expects the process <pid> to end with code 0.
