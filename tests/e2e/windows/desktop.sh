@@ -4,6 +4,7 @@
 # work; when the shell exits, end_session ends the processes of the array pids and
 # removes work. The caller sets artifacts (a folder for screenshots), and main (the
 # window) and title (the boxes' caption) before it uses the window's moves.
+
 work=$(mktemp -d)
 pids=()
 end_session() {
