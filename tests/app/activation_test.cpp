@@ -47,7 +47,11 @@ class ActivationTest : public QObject {
       case MinimiseAndRestore:
         f.form.showMinimized();
         QTRY_VERIFY(f.form.isMinimized());
+        // Restore and activate once the desktop has minimised it and shows it again:
+        // a window manager may drop a request that comes in between.
+        QTRY_VERIFY(!f.form.windowHandle()->isExposed());
         f.form.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         break;
       case ModalBox:
         box.open();
