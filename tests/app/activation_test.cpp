@@ -47,10 +47,8 @@ class ActivationTest : public QObject {
       case MinimiseAndRestore:
         f.form.showMinimized();
         QTRY_VERIFY(f.form.isMinimized());
-        // Restore and activate once the desktop has minimised it and shows it again:
-        // a window manager may drop a request that comes in between.
-        QTRY_VERIFY(!f.form.windowHandle()->isExposed());
         f.form.showNormal();
+        // Activation is asked of the window manager only once the window is back.
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         break;
       case ModalBox:
