@@ -43,9 +43,13 @@ start_x_session() {
   wait_until wm_ready || fail "openbox did not take the screen: $(tail -n 5 "$work/openbox.log")"
 }
 
+# A window captioned Form1, any or only a shown one. A search that meets a window being
+# destroyed fails, and is tried again.
+main_window() { xdotool search "$@" --name '^Form1$' 2>/dev/null | head -n 1 | grep .; }
+no_main_window() { ! main_window; }
 # The main window once it is shown and active.
 find_main_window() {
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+  main=$(wait_until main_window --onlyvisible && main_window --onlyvisible) ||
     fail "no window captioned Form1"
   wait_until active_is "$main" || fail "the main window did not become active"
 }
@@ -132,4 +136,7 @@ close_and_expect_exit_0() {
   timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || fail "exit code $status"
+  # Its windows may outlive it briefly; the next start must not find them.
+  wait_until no_main_window || fail "a window captioned Form1 is left after the end"
 }
+

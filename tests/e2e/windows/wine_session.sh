@@ -120,7 +120,7 @@ shows_minimised() { [[ $(window_state) == *"window state: Iconic"* ]]; }
 shows_maximised() { [[ $(window_state) == *MAXIMIZED_VERT*MAXIMIZED_HORZ* ]]; }
 for command in 0:normally 7:minimised 1:normally; do
   launch C.UTF-8 "$tools/start_with_show_state.exe" "${command%%:*}" "$(windows_path "$work/dentaku.exe")"
-  main=$(timeout 20 xdotool search --sync --name '^Form1$' | head -n 1) ||
+  main=$(wait_until main_window && main_window) ||
     fail "show command ${command%%:*}: no window captioned Form1"
   wait_until "shows_${command#*:}" || fail "show command ${command%%:*}: $(window_state)"
   xdotool windowactivate --sync "$main"
