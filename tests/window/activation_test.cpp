@@ -48,6 +48,8 @@ class ActivationTest : public QObject {
         f.form.showMinimized();
         QTRY_VERIFY(f.form.isMinimized());
         f.form.showNormal();
+        // Activation is asked of the window manager only once the window is back.
+        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         break;
       case ModalBox:
         box.open();

@@ -7,10 +7,22 @@
 
 namespace dentaku {
 
+namespace {
+
+QString TranslationsFolder() {
+#ifdef DENTAKU_QT_TRANSLATIONS
+  return QStringLiteral(DENTAKU_QT_TRANSLATIONS);
+#else
+  return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+}  // namespace
+
 bool InstallQtTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                       TranslationsFolder()) &&
       application.installTranslator(translator))
     return true;
   delete translator;

@@ -2,22 +2,20 @@
 
 #include <QWidget>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace dentaku {
 
-StartShowState ReadStartShowState() {
-#ifdef _WIN32
-  STARTUPINFOW info{};
-  info.cb = sizeof info;
-  GetStartupInfoW(&info);
-  if (info.dwFlags & STARTF_USESHOWWINDOW) {
-    if (info.wShowWindow == SW_SHOWMAXIMIZED) return StartShowState::Maximized;
-    if (info.wShowWindow == SW_SHOWMINNOACTIVE) return StartShowState::Minimized;
-  }
-#endif
+namespace {
+
+// Windows' show commands SW_SHOWMAXIMIZED and SW_SHOWMINNOACTIVE, by value: the rule
+// is tested where windows.h is absent.
+constexpr unsigned kShowMaximized = 3;
+constexpr unsigned kShowMinimizedNoActive = 7;
+
+}  // namespace
+
+StartShowState StartShowStateFor(std::optional<unsigned> showCommand) {
+  if (showCommand == kShowMaximized) return StartShowState::Maximized;
+  if (showCommand == kShowMinimizedNoActive) return StartShowState::Minimized;
   return StartShowState::Normal;
 }
 
