@@ -1,7 +1,8 @@
 #pragma once
-// Splits an entry text into the parts of a number by the syntax rules alone; it computes
-// no value and knows nothing of ranges.
+// Splits an entry text into sign, digits and exponent by its form alone; it computes no
+// value and knows nothing of ranges.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -22,23 +23,28 @@ constexpr bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// 1 when a sign stands at position i, which it then reports; 0 otherwise. Without a branch:
+// whether a number carries a sign is as good as random.
+inline std::size_t TakeSign(std::string_view text, std::size_t i, bool& negative) {
+  const char c = i < text.size() ? text[i] : '\0';
+  negative = c == '-';
+  return c == '-' || c == '+' ? 1 : 0;
+}
+
 // Empty when the text is no number by its form.
-inline std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char separator) {
+static inline std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char separator) {
   NumberSyntax syntax;
   std::size_t i = 0;
   const std::size_t n = text.size();
   const auto takeDigits = [&] {
     const std::size_t begin = i;
-    if constexpr (kEightDigitsAtATime) {
-      while (n - i >= 8 && AreEightDigits(LoadEight(text.data() + i))) i += 8;
-    }
-    while (i < n && IsDigit(text[i])) ++i;
+    i += DigitRunLength(text, i);
     return text.substr(begin, i - begin);
   };
   // 1. Leading blanks (0x20 only).
   while (i < n && text[i] == ' ') ++i;
   // 2. At most one sign, with the digits right after it.
-  if (i < n && (text[i] == '+' || text[i] == '-')) syntax.negative = text[i++] == '-';
+  i += TakeSign(text, i, syntax.negative);
   // 3. Integer digits.
   syntax.integerDigits = takeDigits();
   // 4. The separator and fraction digits.
@@ -55,7 +61,7 @@ inline std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char 
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool negativeExponent = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    i += TakeSign(text, i, negativeExponent);
     std::int64_t v = 0;
     while (i < n && v < 500 && IsDigit(text[i])) v = v * 10 + (text[i++] - '0');
     syntax.exponent = negativeExponent ? -v : v;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "calculator/decimal_separator.h"
 #include "calculator/failures.h"
 #include "calculator/powers_of_ten.h"
 #include "digit_runs.h"
+#include "normal_extended.h"
 #include "number_syntax.h"
 
 namespace dentaku {
@@ -25,11 +27,12 @@ class DigitAccumulator {
       // Nineteen digits, leading zeros included, never reach 2^64: no check needed.
       const std::size_t unchecked =
           std::min(digits.size(), kUncheckedDigits - std::min(kUncheckedDigits, taken_));
-      if constexpr (kEightDigitsAtATime) {
-        for (; unchecked - i >= 8; i += 8)
-          exact_ = exact_ * 100'000'000 + ValueOfEight(LoadEight(digits.data() + i));
+      for (; unchecked - i >= 8; i += 8)
+        exact_ = exact_ * 100'000'000 + ValueOfLeadingDigits(WordAt(digits, i), 8);
+      if (const std::size_t rest = unchecked - i; rest != 0) {
+        exact_ = exact_ * kUInt64PowersOfTen[rest] + ValueOfLeadingDigits(WordAt(digits, i), rest);
+        i = unchecked;
       }
-      for (; i < unchecked; ++i) exact_ = exact_ * 10 + static_cast<unsigned>(digits[i] - '0');
       taken_ += unchecked;
       for (; i < digits.size(); ++i) {
         const unsigned d = static_cast<unsigned>(digits[i] - '0');
@@ -49,6 +52,11 @@ class DigitAccumulator {
     return true;
   }
 
+  // The digits' value when it stayed an integer below 2^64.
+  std::optional<std::uint64_t> Exact() const {
+    if (inModel_) return std::nullopt;
+    return exact_;
+  }
   Extended Value() const { return inModel_ ? value_ : FromUInt64(exact_); }
 
  private:
@@ -60,24 +68,35 @@ class DigitAccumulator {
   Extended value_;
 };
 
+// a × 10^k, each step rounded as ScaleByPowerOfTen rounds it.
+Extended Scale(const DigitAccumulator& accumulator, std::int64_t k) {
+  // An exact non-zero integer stays in the normal range all the way for these k.
+  if (const std::optional<std::uint64_t> w = accumulator.Exact();
+      w && *w != 0 && k > -kNormalScaleLimit && k < kNormalScaleLimit)
+    return ToExtended(ScaleNormal(NormalFromUInt64(*w), static_cast<int>(k)), false);
+  const Extended a = accumulator.Value();
+  return IsZero(a) ? a : ScaleByPowerOfTen(a, k);
+}
+
 }  // namespace
 
 Extended TextToNumber(std::string_view text, char separator) {
+  // 1. The parts of the number by its form alone.
   const std::optional<NumberSyntax> syntax = ReadNumberSyntax(text, separator);
   if (!syntax) throw EConvertError::ForText(text);
-  // 1. Accumulate every digit, integer and fraction alike.
+  // 2. Accumulate every digit, integer and fraction alike.
   DigitAccumulator accumulator;
   if (!accumulator.Take(syntax->integerDigits) || !accumulator.Take(syntax->fractionDigits))
     throw EConvertError::ForText(text);
-  // 2. Scale by 10^k, k = x - f; f may run into the millions, so k is 64-bit.
+  // 3. Scale by 10^k, k = x - f; f may run into the millions, so k is 64-bit.
   const std::int64_t k =
       syntax->exponent - static_cast<std::int64_t>(syntax->fractionDigits.size());
-  Extended a = accumulator.Value();
-  if (!IsZero(a)) a = ScaleByPowerOfTen(a, k);
+  const Extended a = Scale(accumulator, k);
   // 4. An overflow anywhere is refused like a text of the wrong form.
   if (!IsFinite(a)) throw EConvertError::ForText(text);
-  // 3. The sign, negative zero included.
-  return syntax->negative ? Negate(a) : a;
+  // 5. The sign, negative zero included.
+  return {static_cast<std::uint16_t>(a.signExponent | (syntax->negative ? 0x8000 : 0)),
+          a.significand};
 }
 
 Extended TextToNumber(std::string_view text) {
