@@ -64,11 +64,13 @@ inline NormalExtended DivideNormal(NormalExtended a, NormalExtended b) {
   const std::uint64_t hi = a.sig >> atLeast;
   const std::uint64_t lo = (a.sig << 63) & (0 - atLeast);
   const int exponent = a.exponent - b.exponent - 1 + static_cast<int>(atLeast);
-  // 2. The rest is remainder / divisor; in the normal range only whether it passes, meets
-  //    or stays below one half matters, which is the remainder against divisor - remainder.
+  // 2. The rest is remainder / divisor, and only whether it passes one half matters: it
+  //    never meets it, as 2 × remainder = divisor would make the divisor × an odd
+  //    quotient equal a × 2^64 or a × 2^65, a multiple of 2^64, which a divisor below
+  //    2^64 cannot give.
   const detail::QuotientRemainder q = detail::Divide128(hi, lo, b.sig);
-  const std::uint64_t other = b.sig - q.remainder;  // 1 or more
-  return detail::AddUnit(exponent, q.quotient, q.remainder > other - (q.quotient & 1) ? 1 : 0);
+  const std::uint64_t other = b.sig - q.remainder;
+  return detail::AddUnit(exponent, q.quotient, q.remainder > other ? 1 : 0);
 }
 
 // x rounded to an integer, ties to even, for 1 <= x < 2^64.
@@ -79,6 +81,14 @@ constexpr std::uint64_t RoundNormalToUInt64(NormalExtended x) {
   const std::uint64_t integer = x.sig >> fractionBits;
   const std::uint64_t fraction = x.sig << (64 - fractionBits);  // left-aligned
   return integer + (fraction > kHalf - (integer & 1) ? 1 : 0);
+}
+
+// t ÷ 10 rounded to extended precision and then to an integer, for any t below 2^64: the
+// quotient keeps three or more fraction bits, so its rounding moves it by at most 1/16,
+// while t mod 10 puts its fraction 1/10 or more from one half unless it is one half.
+constexpr std::uint64_t DivideByTenToEven(std::uint64_t t) {
+  const std::uint64_t q = t / 10, r = t % 10;
+  return q + (r > 5 - (q & 1) ? 1 : 0);
 }
 
 // Up to here every chain of scaling steps stays normal for a start in [1, 2^64): the

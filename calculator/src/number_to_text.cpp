@@ -23,14 +23,6 @@ struct ShownDigits {
   int exponent;
 };
 
-// t ÷ 10 rounded to extended precision and then to an integer, for any t below 2^64: the
-// quotient keeps three or more fraction bits, so its rounding moves it by at most 1/16,
-// while t mod 10 puts its fraction 1/10 or more from one half unless it is one half.
-constexpr std::uint64_t DivideByTenToEven(std::uint64_t t) {
-  const std::uint64_t q = t / 10, r = t % 10;
-  return q + (r > 5 - (q & 1) ? 1 : 0);
-}
-
 // n below 10^8 as its eight digit values (0 to 9), one to a byte, the first digit in the
 // lowest byte; each step splits every lane in two with one multiply and shift.
 constexpr std::uint64_t EightDigitValues(std::uint32_t n) {

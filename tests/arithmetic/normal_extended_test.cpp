@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "calculator/powers_of_ten.h"
@@ -103,6 +104,17 @@ TEST(NormalExtended, RoundToIntegerAgreesWithTheModel) {
   }
 }
 
+TEST(NormalExtended, DivideByTenAgreesWithTheModel) {
+  std::mt19937_64 random(5);
+  const Extended ten = FromUInt64(10);
+  for (int i = 0; i < 100000; ++i) {
+    // Every residue, ties on both parities among them, up to the top of the range.
+    const std::uint64_t t = (random() >> (random() % 64)) / 10 * 10 + static_cast<unsigned>(i % 10);
+    ASSERT_EQ(DivideByTenToEven(t), ToUInt64(RoundToInteger(Divide(FromUInt64(t), ten)))) << t;
+  }
+  EXPECT_EQ(DivideByTenToEven(~std::uint64_t{0}), 1844674407370955162u);
+}
+
 // Every k of the shortcut, each from starts across [1, 2^64).
 TEST(NormalExtended, ScaleAgreesWithTheModelForEveryK) {
   const std::uint64_t starts[] = {
@@ -114,6 +126,11 @@ TEST(NormalExtended, ScaleAgreesWithTheModelForEveryK) {
           << start << " e" << k;
     }
   }
+}
+
+TEST(ScaleByPowerOfTen, RefusesPowersBeyondTheTables) {
+  EXPECT_NO_THROW(ScaleByPowerOfTen(FromUInt64(1), 5119));
+  EXPECT_THROW(ScaleByPowerOfTen(FromUInt64(1), 5120), std::out_of_range);
 }
 
 }  // namespace
