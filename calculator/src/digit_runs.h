@@ -2,6 +2,7 @@
 // Runs of ASCII digits read a word (eight bytes) at a time; it knows nothing of the syntax
 // of a number.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -22,24 +23,42 @@ std::uint64_t LoadBytes(const char* p) {
   return v;
 }
 
-// The eight bytes of `text` from position i (at most its size), the first in the lowest
-// byte, zero bytes (no digit) past its end; it reads nothing outside the text.
-inline std::uint64_t WordAt(std::string_view text, std::size_t i) {
-  const char* p = text.data() + i;
-  const std::size_t left = text.size() - i;
-  if (left >= 8) return LoadBytes<8>(p);
-  if (left == 0) return 0;
-  if (text.size() >= 8) return LoadBytes<8>(text.data() + text.size() - 8) >> (8 * (8 - left));
-  // A text shorter than a word: two loads that overlap in the middle.
-  if (left >= 4) return LoadBytes<4>(p) | LoadBytes<4>(p + left - 4) << (8 * (left - 4));
-  if (left >= 2) return LoadBytes<2>(p) | LoadBytes<2>(p + left - 2) << (8 * (left - 2));
-  return LoadBytes<1>(p);
-}
+// The words of one text: the eight bytes from any position up to its end, the first in
+// the lowest byte of the word, zero bytes (no digit) past the end. It reads nothing outside
+// the text, and no branch depends on where a run ends.
+class TextWords {
+ public:
+  explicit TextWords(std::string_view text)
+      : text_(text), shortWord_(text.size() < 8 ? ShortWord(text) : 0) {}
+
+  std::string_view Text() const { return text_; }
+
+  std::uint64_t At(std::size_t i) const {
+    const std::size_t left = text_.size() - i;
+    if (left >= 8) return LoadBytes<8>(text_.data() + i);
+    if (text_.size() < 8) return shortWord_ >> (8 * i);
+    // The last word of the text, moved down; two shifts, as the whole word may go.
+    const std::size_t half = 4 * (8 - left);
+    return LoadBytes<8>(text_.data() + text_.size() - 8) >> half >> half;
+  }
+
+ private:
+  // A text shorter than a word, from two loads that overlap in the middle.
+  static std::uint64_t ShortWord(std::string_view text) {
+    const char* p = text.data();
+    const std::size_t n = text.size();
+    if (n >= 4) return LoadBytes<4>(p) | LoadBytes<4>(p + n - 4) << (8 * (n - 4));
+    if (n >= 2) return LoadBytes<2>(p) | LoadBytes<2>(p + n - 2) << (8 * (n - 2));
+    return n == 1 ? LoadBytes<1>(p) : 0;
+  }
+
+  std::string_view text_;
+  std::uint64_t shortWord_;
+};
 
 // How many of the word's bytes, from the first, are digits: 0 to 8. A byte x ^ 0x30 is a
 // digit's value 0..9 exactly when neither its top bit is set nor its low seven bits plus
-// 0x76 reach it (no carry crosses a byte: 0x7F + 0x76 < 0x100). The flags move to bits
-// 0, 8, ..., 56 over a stop at bit 63, so a word of eight digits needs no branch.
+// 0x76 reach it (no carry crosses a byte: 0x7F + 0x76 < 0x100).
 inline int LeadingDigitCount(std::uint64_t v) {
   const std::uint64_t x = v ^ 0x3030303030303030;
   const std::uint64_t notDigit =
@@ -47,22 +66,13 @@ inline int LeadingDigitCount(std::uint64_t v) {
   return std::countr_zero(notDigit) / 8;
 }
 
-// The length of the run of digits that starts at position i of the text.
-inline std::size_t DigitRunLength(std::string_view text, std::size_t i) {
-  std::size_t length = 0;
-  for (;;) {
-    const int count = LeadingDigitCount(WordAt(text, i + length));
-    length += static_cast<std::size_t>(count);
-    if (count != 8) return length;
-  }
-}
-
-// The value of the word's first `count` bytes (1 to 8), all digits, the first the most
+// The value of the word's first `count` bytes (0 to 8), all digits, the first the most
 // significant. The digits go to the top of the word, zeros below them, then pairs, fours
 // and the whole combine, each step a multiply and a shift; a borrow from the bytes after
-// the digits only reaches bytes that the shift drops.
+// the digits only reaches bytes that the shift drops, and a count of 0 drops them all.
 inline std::uint64_t ValueOfLeadingDigits(std::uint64_t v, std::size_t count) {
-  v = (v - 0x3030303030303030) << (8 * (8 - count));
+  const std::size_t half = 4 * (8 - count);
+  v = (v - 0x3030303030303030) << half << half;
   v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
   v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
   return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFF;
@@ -78,5 +88,26 @@ inline constexpr std::array<std::uint64_t, 20> kUInt64PowersOfTen = [] {
   }
   return powers;
 }();
+
+// The most digits whose value stays below 2^64 whatever they are.
+inline constexpr std::size_t kExactDigits = 19;
+
+// A run of digits: its length, and its value when it has kExactDigits or fewer.
+struct DigitRun {
+  std::size_t length = 0;
+  std::uint64_t value = 0;
+};
+
+// The run of digits that starts at position i of the text, valued as it is scanned.
+inline DigitRun ReadDigitRun(const TextWords& words, std::size_t i) {
+  DigitRun run;
+  for (;;) {
+    const std::uint64_t word = words.At(i + run.length);
+    const auto count = static_cast<std::size_t>(LeadingDigitCount(word));
+    run.value = run.value * kUInt64PowersOfTen[count] + ValueOfLeadingDigits(word, count);
+    run.length += count;
+    if (count != 8) return run;
+  }
+}
 
 }  // namespace dentaku

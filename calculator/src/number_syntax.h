@@ -1,6 +1,7 @@
 #pragma once
-// Splits an entry text into sign, digits and exponent by its form alone; it computes no
-// value and knows nothing of ranges.
+// Splits an entry text into sign, digits and exponent by its form alone; beyond the
+// integers that short digit runs stand for it computes no value, and it knows nothing of
+// ranges.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,10 @@ struct NumberSyntax {
   bool negative = false;
   std::string_view integerDigits;
   std::string_view fractionDigits;
+  // Each run's value when it has kExactDigits or fewer, read along with the form while
+  // the digits are at hand.
+  std::uint64_t integerValue = 0;
+  std::uint64_t fractionValue = 0;
   // The exponent with its sign; its magnitude stays below 5000.
   std::int64_t exponent = 0;
 };
@@ -32,27 +37,29 @@ inline std::size_t TakeSign(std::string_view text, std::size_t i, bool& negative
 }
 
 // Empty when the text is no number by its form.
-static inline std::optional<NumberSyntax> ReadNumberSyntax(std::string_view text, char separator) {
+static inline std::optional<NumberSyntax> ReadNumberSyntax(const TextWords& words, char separator) {
+  const std::string_view text = words.Text();
   NumberSyntax syntax;
   std::size_t i = 0;
   const std::size_t n = text.size();
-  const auto takeDigits = [&] {
-    const std::size_t begin = i;
-    i += DigitRunLength(text, i);
-    return text.substr(begin, i - begin);
+  const auto takeDigits = [&](std::uint64_t& value) {
+    const DigitRun run = ReadDigitRun(words, i);
+    value = run.value;
+    i += run.length;
+    return text.substr(i - run.length, run.length);
   };
   // 1. Leading blanks (0x20 only).
   while (i < n && text[i] == ' ') ++i;
   // 2. At most one sign, with the digits right after it.
   i += TakeSign(text, i, syntax.negative);
   // 3. Integer digits.
-  syntax.integerDigits = takeDigits();
+  syntax.integerDigits = takeDigits(syntax.integerValue);
   // 4. The separator and fraction digits.
   bool tookSeparator = false;
   if (i < n && text[i] == separator) {
     ++i;
     tookSeparator = true;
-    syntax.fractionDigits = takeDigits();
+    syntax.fractionDigits = takeDigits(syntax.fractionValue);
   }
   // 5. A digit or the separator is needed.
   if (syntax.integerDigits.empty() && !tookSeparator) return std::nullopt;

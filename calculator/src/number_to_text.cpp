@@ -1,5 +1,6 @@
 #include "calculator/number_to_text.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,10 +16,16 @@ constexpr std::uint64_t kTenTo8 = 100'000'000;
 constexpr std::uint64_t kTenTo15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000;
 
-// The shown value 0.d1...dn × 10^E. The digits after the n-th are '0' up to the 15th, and
-// the array has room to copy 16 bytes from any digit on.
+// Fifteen bytes of text as a 128-bit value, the first byte lowest in `lo`; byte 15 is 0.
+struct Text16 {
+  std::uint64_t lo = 0;
+  std::uint64_t hi = 0;
+};
+
+// The shown value 0.d1...dn × 10^E: the 15 digits d1...d15 as text, those after the n-th
+// being '0'.
 struct ShownDigits {
-  char digits[32];
+  Text16 digits;
   int count;
   int exponent;
 };
@@ -36,13 +43,37 @@ constexpr std::uint64_t EightDigitValues(std::uint32_t n) {
   return tens | ((x - tens * 10) << 8);
 }
 
-// Stores the word's bytes lowest first, whatever the machine's byte order.
-void StoreLowestFirst(char* out, std::uint64_t word) {
+// ~0 << (8 × bytes) for 0 to 16 bytes, as two shifts so that a whole word may go.
+constexpr std::uint64_t HighBytesMask(int bytes) {
+  const int half = 4 * (bytes < 0 ? 0 : bytes);
+  return bytes >= 16 ? 0 : (~std::uint64_t{0} << half) << half;
+}
+
+// The text with `c` put in at byte `at` (1 to 15) and the bytes from there moved up by
+// one; the last byte falls off. No branch, as `at` is as good as random.
+constexpr Text16 InsertByte(Text16 t, int at, char c) {
+  const std::uint64_t keepLo = ~HighBytesMask(at), keepHi = ~HighBytesMask(at - 8);
+  const std::uint64_t movedLo = (t.lo & ~keepLo) << 8;
+  const std::uint64_t movedHi = ((t.hi & ~keepHi) << 8) | ((t.lo & ~keepLo) >> 56);
+  const auto byte = std::uint64_t{static_cast<unsigned char>(c)};
+  const std::uint64_t inLo = (byte << (4 * (at & 7)) << (4 * (at & 7))) & (at < 8 ? ~0ull : 0);
+  const std::uint64_t inHi = (byte << (8 * (at & 7))) & (at < 8 ? 0 : ~0ull);
+  return {(t.lo & keepLo) | movedLo | inLo, (t.hi & keepHi) | movedHi | inHi};
+}
+
+// Stores the word's lowest N bytes, lowest first, whatever the machine's byte order.
+template <std::size_t N>
+void StoreBytes(char* out, std::uint64_t word) {
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(out, &word, 8);
+    std::memcpy(out, &word, N);
   } else {
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<char>(word >> (8 * i));
+    for (std::size_t i = 0; i < N; ++i) out[i] = static_cast<char>(word >> (8 * i));
   }
+}
+
+void Store16(char* out, Text16 t) {
+  StoreBytes<8>(out, t.lo);
+  StoreBytes<8>(out + 8, t.hi);
 }
 
 // The significant digits of a finite non-zero single.
@@ -79,53 +110,60 @@ ShownDigits FindShownDigits(std::uint32_t bits) {
   //    values are its trailing zero digits.
   const std::uint64_t high = EightDigitValues(static_cast<std::uint32_t>(shown / kTenTo8)) >> 8;
   const std::uint64_t low = EightDigitValues(static_cast<std::uint32_t>(shown % kTenTo8));
-  ShownDigits result;
   constexpr std::uint64_t kZeros = 0x3030303030303030;
-  StoreLowestFirst(result.digits, high | kZeros);
-  StoreLowestFirst(result.digits + 7, low | kZeros);
-  std::memset(result.digits + 15, '0', sizeof result.digits - 15);
-  result.count = low != 0 ? 15 - std::countl_zero(low) / 8 : 7 - std::countl_zero(high) / 8 + 1;
+  ShownDigits result;
+  result.digits = {high | (low << 56) | kZeros, (low >> 8) | (kZeros >> 8)};
+  result.count = low != 0 ? 15 - std::countl_zero(low) / 8 : 8 - std::countl_zero(high) / 8;
   result.exponent = exponent;
   return result;
 }
 
-// Writes the notation into `text` (room for 40 bytes) and returns its length; the copies
-// run past it, and only the length counts. Fixed notation for a shown value from 10^-4 up
-// to below 10^15, scientific otherwise.
-std::size_t WriteNotation(char* text, const ShownDigits& s, char separator) {
+// "E" and the power, "-" before a negative one, as the bytes of a word and their count;
+// for every power a single can show, from -45 to 38.
+struct PowerText {
+  std::uint32_t bytes;
+  std::uint32_t length;
+};
+constexpr int kLowestPower = -45;
+constexpr auto kPowerTexts = [] {
+  std::array<PowerText, 38 - kLowestPower + 1> texts{};
+  for (int power = kLowestPower; power <= 38; ++power) {
+    const int magnitude = power < 0 ? -power : power;
+    std::uint32_t bytes = 'E', length = 1;
+    if (power < 0) bytes |= std::uint32_t{'-'} << (8 * length++);
+    if (magnitude >= 10) bytes |= std::uint32_t('0' + magnitude / 10) << (8 * length++);
+    bytes |= std::uint32_t('0' + magnitude % 10) << (8 * length++);
+    texts[static_cast<std::size_t>(power - kLowestPower)] = {bytes, length};
+  }
+  return texts;
+}();
+
+// Writes the notation to `out` and returns its length: fixed for a shown value from 10^-4
+// up to below 10^15, scientific otherwise. The text is built in registers and stored in
+// whole words, which may reach 16 bytes past `out`; stores only, so no read waits on them.
+std::size_t WriteNotation(char* out, const ShownDigits& s, char separator) {
   const int e = s.exponent, n = s.count;
   if (e >= 1 && e <= 15) {
-    // The digits after the n-th are '0', so the padding up to E digits comes with them.
-    // Separator and fraction are written either way and count only when there is one.
-    std::memcpy(text, s.digits, 16);
-    text[e] = separator;
-    std::memcpy(text + e + 1, s.digits + e, 16);
+    // The digits after the n-th are '0', so the padding up to E digits comes with them;
+    // the separator is written either way and counts only when a fraction follows.
+    Store16(out, InsertByte(s.digits, e, separator));
     return static_cast<std::size_t>(n <= e ? e : n + 1);
   }
   if (e >= -3 && e <= 0) {
-    text[0] = '0';
-    text[1] = separator;
-    std::memcpy(text + 2, "000", 3);
-    std::memcpy(text + 2 - e, s.digits, 16);
+    // "0", the separator and six zeros, of which the digits overwrite all but -E.
+    StoreBytes<8>(out, 0x3030303030303030 & ~std::uint64_t{0xFF00} |
+                           std::uint64_t{static_cast<unsigned char>(separator)} << 8);
+    char* digits = out + 2 - e;
+    StoreBytes<8>(digits, s.digits.lo);
+    StoreBytes<8>(digits + 7, (s.digits.lo >> 56) | (s.digits.hi << 8));
     return static_cast<std::size_t>(2 - e + n);
   }
-  text[0] = s.digits[0];
-  std::size_t length = 1;
-  if (n > 1) {
-    text[1] = separator;
-    std::memcpy(text + 2, s.digits + 1, 16);
-    length = static_cast<std::size_t>(n + 1);
-  }
-  text[length++] = 'E';
-  // The sign of the power as a mask, all ones when it is negative.
-  const int negative = (e - 1) >> 31;
-  const int power = ((e - 1) ^ negative) - negative;
-  text[length] = '-';
-  length += static_cast<std::size_t>(-negative);
-  // The power lies between 1 and 45 here.
-  if (power >= 10) text[length++] = static_cast<char>('0' + power / 10);
-  text[length++] = static_cast<char>('0' + power % 10);
-  return length;
+  // d1, then the separator and the rest when there is a rest, then the power.
+  Store16(out, InsertByte(s.digits, 1, separator));
+  const std::size_t mantissa = static_cast<std::size_t>(n > 1 ? n + 1 : 1);
+  const PowerText& power = kPowerTexts[static_cast<std::size_t>(e - 1 - kLowestPower)];
+  StoreBytes<4>(out + mantissa, power.bytes);
+  return mantissa + power.length;
 }
 
 }  // namespace
@@ -144,17 +182,12 @@ std::size_t NumberToText(float v, char separator, char* out) {
     if ((bits & 0x7FFFFF) != 0) return put("NAN");
     return put((bits >> 31) != 0 ? "-INF" : "INF");
   }
-  // 3. The sign, then the digits in their notation; two copies of 16 bytes, the second
-  //    overlapping the first or ending where the text ends, move it out whatever its length.
-  static_assert(kMaxDisplayTextLength >= 16 && kMaxDisplayTextLength <= 32);
-  char text[48];
+  // 3. The sign, then the digits in their notation; the stores stay within the room, as
+  //    sign and notation together write at most 1 + 16 + 4 bytes.
+  static_assert(kMaxDisplayTextLength >= 21);
   const std::size_t sign = bits >> 31;
-  text[0] = '-';
-  const std::size_t length = sign + WriteNotation(text + sign, FindShownDigits(bits), separator);
-  const std::size_t tail = length < 16 ? 0 : length - 16;
-  std::memcpy(out, text, 16);
-  std::memcpy(out + tail, text + tail, 16);
-  return length;
+  out[0] = '-';
+  return sign + WriteNotation(out + sign, FindShownDigits(bits), separator);
 }
 
 std::string NumberToText(float v, char separator) {

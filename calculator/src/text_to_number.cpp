@@ -20,17 +20,22 @@ namespace {
 // an integer below 2^64 neither operation rounds, so plain integers give the same value.
 class DigitAccumulator {
  public:
+  // Takes digit runs of the text whose words these are.
+  explicit DigitAccumulator(const TextWords& words) : words_(words) {}
+
   // False once the value has overflowed the extended range; it then stays infinite.
   bool Take(std::string_view digits) {
+    // Words from the whole text: the bytes after a run do not count.
+    const auto at = static_cast<std::size_t>(digits.data() - words_.Text().data());
     std::size_t i = 0;
     if (!inModel_) {
       // Nineteen digits, leading zeros included, never reach 2^64: no check needed.
       const std::size_t unchecked =
-          std::min(digits.size(), kUncheckedDigits - std::min(kUncheckedDigits, taken_));
+          std::min(digits.size(), kExactDigits - std::min(kExactDigits, taken_));
       for (; unchecked - i >= 8; i += 8)
-        exact_ = exact_ * 100'000'000 + ValueOfLeadingDigits(WordAt(digits, i), 8);
+        exact_ = exact_ * 100'000'000 + ValueOfLeadingDigits(words_.At(at + i), 8);
       if (const std::size_t rest = unchecked - i; rest != 0) {
-        exact_ = exact_ * kUInt64PowersOfTen[rest] + ValueOfLeadingDigits(WordAt(digits, i), rest);
+        exact_ = exact_ * kUInt64PowersOfTen[rest] + ValueOfLeadingDigits(words_.At(at + i), rest);
         i = unchecked;
       }
       taken_ += unchecked;
@@ -57,41 +62,49 @@ class DigitAccumulator {
     if (inModel_) return std::nullopt;
     return exact_;
   }
-  Extended Value() const { return inModel_ ? value_ : FromUInt64(exact_); }
+  // The digits' value once it has left the integers below 2^64.
+  Extended Value() const { return value_; }
 
  private:
   static constexpr std::uint64_t kMaxExact = std::numeric_limits<std::uint64_t>::max();
-  static constexpr std::size_t kUncheckedDigits = 19;
+  const TextWords& words_;
   std::uint64_t exact_ = 0;
   std::size_t taken_ = 0;
   bool inModel_ = false;
   Extended value_;
 };
 
-// a × 10^k, each step rounded as ScaleByPowerOfTen rounds it.
-Extended Scale(const DigitAccumulator& accumulator, std::int64_t k) {
-  // An exact non-zero integer stays in the normal range all the way for these k.
-  if (const std::optional<std::uint64_t> w = accumulator.Exact();
-      w && *w != 0 && k > -kNormalScaleLimit && k < kNormalScaleLimit)
-    return ToExtended(ScaleNormal(NormalFromUInt64(*w), static_cast<int>(k)), false);
-  const Extended a = accumulator.Value();
-  return IsZero(a) ? a : ScaleByPowerOfTen(a, k);
+// w × 10^k, each step rounded as ScaleByPowerOfTen rounds it.
+Extended ScaleExact(std::uint64_t w, std::int64_t k) {
+  if (w == 0) return Extended{};
+  // A start in [1, 2^64) stays in the normal range all the way for these k.
+  if (k > -kNormalScaleLimit && k < kNormalScaleLimit)
+    return ToExtended(ScaleNormal(NormalFromUInt64(w), static_cast<int>(k)), false);
+  return ScaleByPowerOfTen(FromUInt64(w), k);
 }
 
 }  // namespace
 
 Extended TextToNumber(std::string_view text, char separator) {
   // 1. The parts of the number by its form alone.
-  const std::optional<NumberSyntax> syntax = ReadNumberSyntax(text, separator);
+  const TextWords words(text);
+  const std::optional<NumberSyntax> syntax = ReadNumberSyntax(words, separator);
   if (!syntax) throw EConvertError::ForText(text);
-  // 2. Accumulate every digit, integer and fraction alike.
-  DigitAccumulator accumulator;
-  if (!accumulator.Take(syntax->integerDigits) || !accumulator.Take(syntax->fractionDigits))
-    throw EConvertError::ForText(text);
-  // 3. Scale by 10^k, k = x - f; f may run into the millions, so k is 64-bit.
-  const std::int64_t k =
-      syntax->exponent - static_cast<std::int64_t>(syntax->fractionDigits.size());
-  const Extended a = Scale(accumulator, k);
+  // 2. Accumulate every digit, integer and fraction alike, and 3. scale by 10^k, k = x - f;
+  //    f may run into the millions, so k is 64-bit.
+  const std::size_t f = syntax->fractionDigits.size();
+  const std::int64_t k = syntax->exponent - static_cast<std::int64_t>(f);
+  Extended a;
+  if (syntax->integerDigits.size() + f <= kExactDigits) {
+    // Both runs' values join into the digits' exact integer.
+    a = ScaleExact(syntax->integerValue * kUInt64PowersOfTen[f] + syntax->fractionValue, k);
+  } else {
+    DigitAccumulator accumulator(words);
+    if (!accumulator.Take(syntax->integerDigits) || !accumulator.Take(syntax->fractionDigits))
+      throw EConvertError::ForText(text);
+    const std::optional<std::uint64_t> w = accumulator.Exact();
+    a = w ? ScaleExact(*w, k) : ScaleByPowerOfTen(accumulator.Value(), k);
+  }
   // 4. An overflow anywhere is refused like a text of the wrong form.
   if (!IsFinite(a)) throw EConvertError::ForText(text);
   // 5. The sign, negative zero included.

@@ -18,12 +18,13 @@ TEST(DigitRuns, EveryByteInEveryPositionEndsARunOrNot) {
       std::string text = "12345678";
       text[position] = static_cast<char>(byte);
       const bool digit = byte >= '0' && byte <= '9';
-      EXPECT_EQ(LeadingDigitCount(WordAt(text, 0)), digit ? 8 : static_cast<int>(position)) << byte;
+      EXPECT_EQ(LeadingDigitCount(TextWords(text).At(0)), digit ? 8 : static_cast<int>(position))
+          << byte;
     }
   }
 }
 
-TEST(DigitRuns, WordsReadNothingPastTheText) {
+TEST(DigitRuns, WordsAndRunsReadNothingPastTheText) {
   const std::string backing = "9876543210-98765432109876";
   for (std::size_t size = 0; size <= backing.size(); ++size) {
     // A view of a prefix: the bytes after it are digits too, and must not be seen.
@@ -32,10 +33,13 @@ TEST(DigitRuns, WordsReadNothingPastTheText) {
       std::uint64_t expected = 0;
       for (std::size_t j = 0; j < 8 && i + j < size; ++j)
         expected |= std::uint64_t{static_cast<unsigned char>(text[i + j])} << (8 * j);
-      ASSERT_EQ(WordAt(text, i), expected) << size << " " << i;
+      ASSERT_EQ(TextWords(text).At(i), expected) << size << " " << i;
       std::size_t run = 0;
       while (i + run < size && text[i + run] >= '0' && text[i + run] <= '9') ++run;
-      ASSERT_EQ(DigitRunLength(text, i), run) << size << " " << i;
+      const DigitRun read = ReadDigitRun(TextWords(text), i);
+      ASSERT_EQ(read.length, run) << size << " " << i;
+      if (run <= kExactDigits)
+        ASSERT_EQ(read.value, run == 0 ? 0 : std::stoull(std::string(text.substr(i, run))));
     }
   }
 }
@@ -45,11 +49,11 @@ TEST(DigitRuns, ValueOfLeadingDigitsWhateverFollows) {
   for (int n = 0; n < 20000; ++n) {
     std::string text;
     for (int i = 0; i < 8; ++i) text += static_cast<char>('0' + random() % 10);
-    const std::size_t count = 1 + random() % 8;
+    const std::size_t count = random() % 9;
     // Bytes below '0' after the run borrow in the subtraction; above '9' they do not.
     for (std::size_t i = count; i < 8; ++i) text[i] = n % 2 == 0 ? '\0' : '~';
-    EXPECT_EQ(ValueOfLeadingDigits(WordAt(text, 0), count), std::stoull(text.substr(0, count)))
-        << text;
+    const std::uint64_t expected = count == 0 ? 0 : std::stoull(text.substr(0, count));
+    EXPECT_EQ(ValueOfLeadingDigits(TextWords(text).At(0), count), expected) << text;
   }
 }
 
