@@ -94,17 +94,19 @@ Extended TextToNumber(std::string_view text, char separator) {
   //    f may run into the millions, so k is 64-bit.
   const std::size_t f = syntax->fractionDigits.size();
   const std::int64_t k = syntax->exponent - static_cast<std::int64_t>(f);
+  std::optional<std::uint64_t> exact;
   Extended a;
   if (syntax->integerDigits.size() + f <= kExactDigits) {
     // Both runs' values join into the digits' exact integer.
-    a = ScaleExact(syntax->integerValue * kUInt64PowersOfTen[f] + syntax->fractionValue, k);
+    exact = syntax->integerValue * kUInt64PowersOfTen[f] + syntax->fractionValue;
   } else {
     DigitAccumulator accumulator(words);
     if (!accumulator.Take(syntax->integerDigits) || !accumulator.Take(syntax->fractionDigits))
       throw EConvertError::ForText(text);
-    const std::optional<std::uint64_t> w = accumulator.Exact();
-    a = w ? ScaleExact(*w, k) : ScaleByPowerOfTen(accumulator.Value(), k);
+    exact = accumulator.Exact();
+    if (!exact) a = ScaleByPowerOfTen(accumulator.Value(), k);
   }
+  if (exact) a = ScaleExact(*exact, k);
   // 4. An overflow anywhere is refused like a text of the wrong form.
   if (!IsFinite(a)) throw EConvertError::ForText(text);
   // 5. The sign, negative zero included.

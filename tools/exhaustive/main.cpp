@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
 constexpr std::uint64_t kChunk = std::uint64_t{1} << 20;
+constexpr std::uint64_t kBatch = 64;
 
 std::mutex g_outputMutex;
 
@@ -29,27 +30,32 @@ bool IsFiniteSingle(std::uint32_t bits) {
   return (bits & 0x7F800000) != 0x7F800000;
 }
 
-// Empty when the pattern reads back as itself.
-std::optional<std::string> CheckOne(std::uint32_t bits) {
+// A pattern's display text.
+struct Shown {
   char text[dentaku::kMaxDisplayTextLength];
-  const std::size_t length = dentaku::NumberToText(std::bit_cast<float>(bits), '.', text);
-  const std::string_view shown(text, length);
+  std::size_t length;
+};
+
+// Empty when the shown text reads back as the pattern itself.
+std::optional<std::string> CheckOne(std::uint32_t bits, const Shown& shown) {
+  const std::string_view text(shown.text, shown.length);
   const std::uint32_t expected = bits == 0x80000000 ? 0 : bits;
+  const int length = static_cast<int>(shown.length);
   try {
-    const std::optional<float> back = dentaku::NarrowToSingle(dentaku::TextToNumber(shown, '.'));
+    const std::optional<float> back = dentaku::NarrowToSingle(dentaku::TextToNumber(text, '.'));
     if (back && std::bit_cast<std::uint32_t>(*back) == expected) return std::nullopt;
     char line[96];
     if (back)
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as %08" PRIX32, bits,
-                    static_cast<int>(length), text, std::bit_cast<std::uint32_t>(*back));
+                    length, shown.text, std::bit_cast<std::uint32_t>(*back));
     else
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as overflow", bits,
-                    static_cast<int>(length), text);
+                    length, shown.text);
     return line;
   } catch (const dentaku::EConvertError&) {
     char line[96];
-    std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits,
-                  static_cast<int>(length), text);
+    std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits, length,
+                  shown.text);
     return line;
   }
 }
@@ -67,15 +73,24 @@ int main() {
       const std::uint64_t begin = nextChunk.fetch_add(kChunk);
       if (begin >= kPatterns) return;
       std::uint64_t count = 0;
-      for (std::uint64_t b = begin; b < begin + kChunk; ++b) {
-        const auto bits = static_cast<std::uint32_t>(b);
-        if (!IsFiniteSingle(bits)) continue;
-        ++count;
-        if (const std::optional<std::string> failure = CheckOne(bits)) {
-          ++failures;
-          const std::lock_guard lock(g_outputMutex);
-          std::printf("%s\n", failure->c_str());
-          std::fflush(stdout);
+      // A batch of texts first, then their readings: the conversions of neighbouring
+      // patterns do not wait on each other.
+      for (std::uint64_t batch = begin; batch < begin + kChunk; batch += kBatch) {
+        Shown shown[kBatch];
+        for (std::uint64_t i = 0; i < kBatch; ++i) {
+          const auto bits = static_cast<std::uint32_t>(batch + i);
+          shown[i].length = dentaku::NumberToText(std::bit_cast<float>(bits), '.', shown[i].text);
+        }
+        for (std::uint64_t i = 0; i < kBatch; ++i) {
+          const auto bits = static_cast<std::uint32_t>(batch + i);
+          if (!IsFiniteSingle(bits)) continue;
+          ++count;
+          if (const std::optional<std::string> failure = CheckOne(bits, shown[i])) {
+            ++failures;
+            const std::lock_guard lock(g_outputMutex);
+            std::printf("%s\n", failure->c_str());
+            std::fflush(stdout);
+          }
         }
       }
       checked += count;
