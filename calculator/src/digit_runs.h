@@ -2,7 +2,6 @@
 // Runs of ASCII digits read a word (eight bytes) at a time; it knows nothing of the syntax
 // of a number.
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -25,7 +24,7 @@ std::uint64_t LoadBytes(const char* p) {
 
 // The words of one text: the eight bytes from any position up to its end, the first in
 // the lowest byte of the word, zero bytes (no digit) past the end. It reads nothing outside
-// the text, and no branch depends on where a run ends.
+// the text; a text shorter than a word is read once.
 class TextWords {
  public:
   explicit TextWords(std::string_view text)

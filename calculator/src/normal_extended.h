@@ -65,9 +65,8 @@ inline NormalExtended DivideNormal(NormalExtended a, NormalExtended b) {
   const std::uint64_t lo = (a.sig << 63) & (0 - atLeast);
   const int exponent = a.exponent - b.exponent - 1 + static_cast<int>(atLeast);
   // 2. The rest is remainder / divisor, and only whether it passes one half matters: it
-  //    never meets it, as 2 × remainder = divisor would make the divisor × an odd
-  //    quotient equal a × 2^64 or a × 2^65, a multiple of 2^64, which a divisor below
-  //    2^64 cannot give.
+  //    never meets it. A tie would make twice the dividend, a × 2^64 or a × 2^65, equal
+  //    the divisor times an odd number, which holds fewer factors of two than 2^64.
   const detail::QuotientRemainder q = detail::Divide128(hi, lo, b.sig);
   const std::uint64_t other = b.sig - q.remainder;
   return detail::AddUnit(exponent, q.quotient, q.remainder > other ? 1 : 0);
@@ -91,9 +90,9 @@ constexpr std::uint64_t DivideByTenToEven(std::uint64_t t) {
   return q + (r > 5 - (q & 1) ? 1 : 0);
 }
 
-// Up to here every chain of scaling steps stays normal for a start in [1, 2^64): the
-// largest three table powers below it multiply to less than 2^15306, and
-// 2^64 × 2^15306 and 2^-15306 both lie well inside the normal range (2^-16382 to 2^16384).
+// Scaling a start in [1, 2^64) by 10^k for |k| below this stays normal at every step: the
+// three table powers such a k uses multiply to less than 2^15306, and 2^64 × 2^15306 and
+// 2^-15306 both lie well inside the normal range, 2^-16382 to 2^16384.
 inline constexpr int kNormalScaleLimit = 4608;
 
 // ScaleByPowerOfTen on a magnitude, for |k| < kNormalScaleLimit and a start that keeps
