@@ -151,7 +151,7 @@ std::size_t WriteNotation(char* out, const ShownDigits& s, char separator) {
   }
   if (e >= -3 && e <= 0) {
     // "0", the separator and six zeros, of which the digits overwrite all but -E.
-    StoreBytes<8>(out, 0x3030303030303030 & ~std::uint64_t{0xFF00} |
+    StoreBytes<8>(out, (0x3030303030303030 & ~std::uint64_t{0xFF00}) |
                            std::uint64_t{static_cast<unsigned char>(separator)} << 8);
     char* digits = out + 2 - e;
     StoreBytes<8>(digits, s.digits.lo);

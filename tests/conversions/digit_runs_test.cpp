@@ -38,8 +38,9 @@ TEST(DigitRuns, WordsAndRunsReadNothingPastTheText) {
       while (i + run < size && text[i + run] >= '0' && text[i + run] <= '9') ++run;
       const DigitRun read = ReadDigitRun(TextWords(text), i);
       ASSERT_EQ(read.length, run) << size << " " << i;
-      if (run <= kExactDigits)
+      if (run <= kExactDigits) {
         ASSERT_EQ(read.value, run == 0 ? 0 : std::stoull(std::string(text.substr(i, run))));
+      }
     }
   }
 }
