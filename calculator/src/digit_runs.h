@@ -66,15 +66,16 @@ inline int LeadingDigitCount(std::uint64_t v) {
 }
 
 // The value of the word's first `count` bytes (0 to 8), all digits, the first the most
-// significant. The digits go to the top of the word, zeros below them, then pairs, fours
-// and the whole combine, each step a multiply and a shift; a borrow from the bytes after
-// the digits only reaches bytes that the shift drops, and a count of 0 drops them all.
+// significant. The digits go to the top of the word, zeros below them; then pairs, fours
+// and the whole combine, each step one multiply: (v × (10 × 2^8 + 1)) >> 8 is
+// v × 10 + (v >> 8), and so on. A borrow from the bytes after the digits only reaches bytes
+// that the first shift drops, and a count of 0 drops them all.
 inline std::uint64_t ValueOfLeadingDigits(std::uint64_t v, std::size_t count) {
   const std::size_t half = 4 * (8 - count);
   v = (v - 0x3030303030303030) << half << half;
-  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
-  return (v * 10000 + (v >> 32)) & 0x00000000FFFFFFFF;
+  v = ((v * (10 * 0x100 + 1)) >> 8) & 0x00FF00FF00FF00FF;
+  v = ((v * (100 * 0x10000 + 1)) >> 16) & 0x0000FFFF0000FFFF;
+  return ((v * (10000 * 0x100000000 + 1)) >> 32) & 0xFFFFFFFF;
 }
 
 // 10^n for n below 20, every power that fits in 64 bits.

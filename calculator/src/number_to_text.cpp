@@ -31,16 +31,18 @@ struct ShownDigits {
 };
 
 // n below 10^8 as its eight digit values (0 to 9), one to a byte, the first digit in the
-// lowest byte; each step splits every lane in two with one multiply and shift.
+// lowest byte. Each step splits every lane in two, the quotient by d in the low half and
+// the remainder in the high: (x << w) + q × (1 - d × 2^w), one multiply each.
 constexpr std::uint64_t EightDigitValues(std::uint32_t n) {
-  // 1. Two halves of four digits, the first in the low 32 bits.
-  std::uint64_t x = (n / 10'000) | (std::uint64_t{n % 10'000} << 32);
+  constexpr std::uint64_t kSplit10000 = 1 - (std::uint64_t{10'000} << 32);
+  constexpr std::uint64_t kSplit100 = 1 - (std::uint64_t{100} << 16);
+  constexpr std::uint64_t kSplit10 = 1 - (std::uint64_t{10} << 8);
+  // 1. Two halves of four digits in 32-bit lanes.
+  std::uint64_t x = (std::uint64_t{n} << 32) + std::uint64_t{n / 10'000} * kSplit10000;
   // 2. Each half into two pairs in 16-bit lanes: h / 100 is (h × 5243) >> 19 below 43699.
-  const std::uint64_t hundreds = ((x * 5243) >> 19) & 0x000000FF'000000FF;
-  x = hundreds | ((x - hundreds * 100) << 16);
+  x = (x << 16) + (((x * 5243) >> 19) & 0x000000FF'000000FF) * kSplit100;
   // 3. Each pair into two digits in bytes: p / 10 is (p × 103) >> 10 below 179.
-  const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F'000F000F;
-  return tens | ((x - tens * 10) << 8);
+  return (x << 8) + (((x * 103) >> 10) & 0x000F000F'000F000F) * kSplit10;
 }
 
 // ~0 << (8 × bytes) for 0 to 16 bytes, as two shifts so that a whole word may go.
@@ -101,7 +103,7 @@ ShownDigits FindShownDigits(std::uint32_t bits) {
   t ^= (t ^ divided) & (0 - tooMany);
   exponent += static_cast<int>(tooMany);
   // 5. Round d1..d15 on d16 alone; a carry out of d1 leaves the single digit 1.
-  std::uint64_t shown = t / 1000 + (t % 1000 >= 500 ? 1 : 0);
+  std::uint64_t shown = (t + 500) / 1000;
   if (shown == kTenTo15) {
     shown = kTenTo15 / 10;
     ++exponent;
