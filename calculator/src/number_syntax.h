@@ -69,7 +69,15 @@ static inline std::optional<NumberSyntax> ReadNumberSyntax(const TextWords& word
     ++i;
     bool negativeExponent = false;
     i += TakeSign(text, i, negativeExponent);
-    std::int64_t v = 0;
+    // The first two digits without a branch on how many there are: far below 500, both
+    // are taken whenever they stand.
+    const auto digitAt = [&](std::size_t j) {
+      return j < n ? static_cast<unsigned>(static_cast<unsigned char>(text[j])) - '0' : 10u;
+    };
+    const unsigned d0 = digitAt(i), d1 = digitAt(i + 1);
+    const bool one = d0 < 10, two = one && d1 < 10;
+    std::int64_t v = static_cast<std::int64_t>(two ? d0 * 10 + d1 : one ? d0 : 0);
+    i += static_cast<std::size_t>(one) + static_cast<std::size_t>(two);
     while (i < n && v < 500 && IsDigit(text[i])) v = v * 10 + (text[i++] - '0');
     syntax.exponent = negativeExponent ? -v : v;
   }

@@ -96,12 +96,11 @@ ShownDigits FindShownDigits(std::uint32_t bits) {
   // 3. t := |v| × 10^(18 - E), rounded to an integer. 18 - E lies in [-21, 62], where every
   //    step from a single's magnitude (2^-149 to 2^128) stays normal.
   std::uint64_t t = RoundNormalToUInt64(ScaleNormal(magnitude, 18 - exponent));
-  // 4. One digit too many: divide by ten and round again. Chosen without a branch, as
-  //    the estimate is too small for about a third of all singles.
-  const std::uint64_t tooMany = t >= kTenTo18 ? 1 : 0;
-  const std::uint64_t divided = DivideByTenToEven(t);
-  t ^= (t ^ divided) & (0 - tooMany);
-  exponent += static_cast<int>(tooMany);
+  // 4. One digit too many: divide by ten and round again.
+  if (t >= kTenTo18) {
+    t = DivideByTenToEven(t);
+    ++exponent;
+  }
   // 5. Round d1..d15 on d16 alone; a carry out of d1 leaves the single digit 1.
   std::uint64_t shown = (t + 500) / 1000;
   if (shown == kTenTo15) {

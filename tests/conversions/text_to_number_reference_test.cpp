@@ -1,11 +1,12 @@
 // TextToNumber against the step-by-step reference on whole families of texts: every short
 // entry of up to three digits with every separator position and a range of exponents,
-// display-like texts with every exponent they take, and the edges where the exact
-// integer shortcut hands over to the general path.
+// display-like texts with every exponent they take, every short tail after the exponent
+// letter, and the edges where the exact integer shortcut hands over to the general path.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -41,14 +42,21 @@ class Checker {
     }
     if (!e.exponent.empty()) text += "e" + e.exponent;
     const std::int64_t x = e.exponent.empty() ? 0 : std::stoll(e.exponent);
-    const std::optional<Extended> expected = ReferenceValue({e.negative, e.digits, x - fraction});
+    Expect(text, separator, ReferenceValue({e.negative, e.digits, x - fraction}));
+  }
+
+  // The text is read from a longer buffer whose next bytes are digits, so that a look
+  // past its end would change the result.
+  void Expect(const std::string& text, char separator, std::optional<Extended> expected) {
+    const std::string backing = text + "99";
     std::optional<Extended> got;
     try {
-      got = TextToNumber(text, separator);
+      got = TextToNumber(std::string_view(backing).substr(0, text.size()), separator);
     } catch (const EConvertError&) {
     }
     if (got != expected && ++failures_ <= 20) ADD_FAILURE() << "'" << text << "' differs";
   }
+
   int Failures() const { return failures_; }
 
  private:
@@ -97,6 +105,32 @@ TEST(TextToNumberReference, RandomLengthsSeparatorsAndExponents) {
     checker.Check({n % 2 == 0, digits, point > length ? std::string::npos : point,
                    std::to_string(static_cast<int>(random() % 121) - 60)},
                   '.');
+  }
+  EXPECT_EQ(checker.Failures(), 0);
+}
+
+// Up to three bytes after the exponent letter, from digits, signs, blanks and bytes foreign
+// to a number; which of these texts are numbers is told by a pattern of its own.
+TEST(TextToNumberReference, WhateverFollowsTheExponentLetter) {
+  const std::string alphabet("059+- eE.x\0\xB5", 12);
+  const std::regex form("1e([+-]?)([0-9]*) *");
+  Checker checker;
+  std::vector<std::string> tails = {""};
+  for (std::size_t length = 0; length < 3; ++length) {
+    const std::vector<std::string> shorter = tails;
+    for (const std::string& tail : shorter)
+      if (tail.size() == length)
+        for (const char c : alphabet) tails.push_back(tail + c);
+  }
+  for (const std::string& tail : tails) {
+    const std::string text = "1e" + tail;
+    std::smatch parts;
+    std::optional<Extended> expected;
+    if (std::regex_match(text, parts, form)) {
+      const std::int64_t x = parts[2].length() == 0 ? 0 : std::stoll(parts[2].str());
+      expected = ReferenceValue({false, "1", parts[1] == "-" ? -x : x});
+    }
+    checker.Expect(text, '.', expected);
   }
   EXPECT_EQ(checker.Failures(), 0);
 }
