@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "calculator/decimal_separator.h"
 #include "normal_extended.h"
 
 namespace dentaku {
@@ -189,15 +188,6 @@ std::size_t NumberToText(float v, char separator, char* out) {
   const std::size_t sign = bits >> 31;
   out[0] = '-';
   return sign + WriteNotation(out + sign, FindShownDigits(bits), separator);
-}
-
-std::string NumberToText(float v, char separator) {
-  char buffer[kMaxDisplayTextLength];
-  return std::string(buffer, NumberToText(v, separator, buffer));
-}
-
-std::string NumberToText(float v) {
-  return NumberToText(v, DecimalSeparator());
 }
 
 }  // namespace dentaku
