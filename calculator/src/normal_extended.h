@@ -37,11 +37,14 @@ constexpr Extended ToExtended(NormalExtended a, bool negative) {
 
 namespace detail {
 
-// sig, or sig + 1 when `up` is 1; a carry out of the top bit moves the exponent. This and
-// its callers are arithmetic without branches: a rounding's direction is as good as random.
+// sig, or sig + 1 when `up` is 1; a carry out of the top bit, from all ones only, moves
+// the exponent. The callers decide `up` without a branch: a rounding's direction is as
+// good as random.
 constexpr NormalExtended AddUnit(int exponent, std::uint64_t sig, std::uint64_t up) {
-  const std::uint64_t carry = up & (sig == ~std::uint64_t{0} ? 1 : 0);
-  return {exponent + static_cast<int>(carry), (sig + up) | (carry << 63)};
+  const std::uint64_t rounded = sig + up;
+  if (rounded == 0) [[unlikely]]
+    return {exponent + 1, std::uint64_t{1} << 63};
+  return {exponent, rounded};
 }
 
 }  // namespace detail
