@@ -36,7 +36,8 @@ inline std::size_t TakeSign(std::string_view text, std::size_t i, bool& negative
   return c == '-' || c == '+' ? 1 : 0;
 }
 
-// Empty when the text is no number by its form.
+// Empty when the text is no number by its form. Internal linkage, so that its one reader
+// takes it in whole rather than calling it.
 static inline std::optional<NumberSyntax> ReadNumberSyntax(const TextWords& words, char separator) {
   const std::string_view text = words.Text();
   NumberSyntax syntax;
