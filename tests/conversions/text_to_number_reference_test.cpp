@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -110,10 +109,18 @@ TEST(TextToNumberReference, RandomLengthsSeparatorsAndExponents) {
 }
 
 // Up to three bytes after the exponent letter, from digits, signs, blanks and bytes foreign
-// to a number; which of these texts are numbers is told by a pattern of its own.
+// to a number. The tail is a number's exactly when it is a sign or none, then digits, then
+// blanks; fewer than four digits are all taken.
 TEST(TextToNumberReference, WhateverFollowsTheExponentLetter) {
   const std::string alphabet("059+- eE.x\0\xB5", 12);
-  const std::regex form("1e([+-]?)([0-9]*) *");
+  const auto exponentOf = [](const std::string& tail) -> std::optional<std::int64_t> {
+    std::size_t i = tail.empty() || (tail[0] != '+' && tail[0] != '-') ? 0 : 1;
+    std::int64_t x = 0;
+    for (; i < tail.size() && tail[i] >= '0' && tail[i] <= '9'; ++i) x = x * 10 + (tail[i] - '0');
+    while (i < tail.size() && tail[i] == ' ') ++i;
+    if (i != tail.size()) return std::nullopt;
+    return !tail.empty() && tail[0] == '-' ? -x : x;
+  };
   Checker checker;
   std::vector<std::string> tails = {""};
   for (std::size_t length = 0; length < 3; ++length) {
@@ -123,14 +130,9 @@ TEST(TextToNumberReference, WhateverFollowsTheExponentLetter) {
         for (const char c : alphabet) tails.push_back(tail + c);
   }
   for (const std::string& tail : tails) {
-    const std::string text = "1e" + tail;
-    std::smatch parts;
-    std::optional<Extended> expected;
-    if (std::regex_match(text, parts, form)) {
-      const std::int64_t x = parts[2].length() == 0 ? 0 : std::stoll(parts[2].str());
-      expected = ReferenceValue({false, "1", parts[1] == "-" ? -x : x});
-    }
-    checker.Expect(text, '.', expected);
+    const std::optional<std::int64_t> x = exponentOf(tail);
+    checker.Expect("1e" + tail, '.',
+                   x ? ReferenceValue({false, "1", *x}) : std::optional<Extended>());
   }
   EXPECT_EQ(checker.Failures(), 0);
 }
