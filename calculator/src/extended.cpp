@@ -228,18 +228,7 @@ Extended RoundToInteger(Extended a) {
   return u.negative ? Negate(magnitude) : magnitude;
 }
 
-std::optional<float> NarrowToSingle(Extended a) {
-  // The common case first: a single in the normal range, forty bits to drop. A carry out
-  // of the 24 kept bits runs on into the exponent field by itself, up to the infinity.
-  const int exponent = BiasedExponent(a) - kExtendedBias;
-  if (exponent >= -126 && exponent <= 127 && (a.significand & kIntegerBit) != 0) {
-    const std::uint64_t units = a.significand >> 40, rest = a.significand << 24;
-    const std::uint64_t up = rest > kIntegerBit - (units & 1) ? 1 : 0;
-    const auto bits =
-        static_cast<std::uint32_t>((static_cast<std::uint64_t>(exponent + 126) << 23) + units + up);
-    if (bits >= 0x7F800000) return std::nullopt;
-    return std::bit_cast<float>(bits | (IsNegative(a) ? 0x80000000u : 0));
-  }
+std::optional<float> detail::NarrowToSingleGeneral(Extended a) {
   if (!IsFinite(a)) return std::nullopt;
   if (IsZero(a)) return IsNegative(a) ? -0.0f : 0.0f;
   const Unpacked u = Unpack(a);

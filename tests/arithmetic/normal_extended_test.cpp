@@ -1,11 +1,13 @@
 // The normal-range operations against the model's general ones, on operands shaped to
-// reach their rounding ties, carries and normalising shifts, and the normal-range
-// scaling against ScaleByPowerOfTen for every k it takes.
+// reach their rounding ties, carries and normalising shifts, the normal-range scaling
+// against ScaleByPowerOfTen for every k it takes, and narrowing's inline common case.
 #include "normal_extended.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -124,6 +126,29 @@ TEST(NormalExtended, ScaleAgreesWithTheModelForEveryK) {
       const NormalExtended a = NormalFromUInt64(start);
       ASSERT_EQ(ToExtended(ScaleNormal(a, k), false), ScaleByPowerOfTen(FromUInt64(start), k))
           << start << " e" << k;
+    }
+  }
+}
+
+// The inline normal-range case of NarrowToSingle against its general code, on the exponents
+// around both ends of the single range and significands with every kind of dropped bits.
+TEST(NarrowToSingle, CommonCaseAgreesWithTheGeneralCode) {
+  std::mt19937_64 random(6);
+  for (int exponent = -130; exponent <= 130; ++exponent) {
+    std::vector<std::uint64_t> sigs = {kTop, ~std::uint64_t{0}, kTop | std::uint64_t{1} << 39,
+                                       kTop | std::uint64_t{3} << 39,
+                                       kTop | std::uint64_t{1} << 40};
+    for (int i = 0; i < 500; ++i) sigs.push_back(random() | kTop);
+    for (const std::uint64_t sig : sigs) {
+      for (const bool negative : {false, true}) {
+        const Extended a = ToExtended({exponent, sig}, negative);
+        const std::optional<float> fast = NarrowToSingle(a),
+                                   general = detail::NarrowToSingleGeneral(a);
+        ASSERT_EQ(fast.has_value(), general.has_value()) << exponent << " " << std::hex << sig;
+        if (fast) {
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(*fast), std::bit_cast<std::uint32_t>(*general));
+        }
+      }
     }
   }
 }
