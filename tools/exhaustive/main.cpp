@@ -36,28 +36,39 @@ struct Shown {
   std::size_t length;
 };
 
-// Empty when the shown text reads back as the pattern itself.
-std::optional<std::string> CheckOne(std::uint32_t bits, const Shown& shown) {
-  const std::string_view text(shown.text, shown.length);
-  const std::uint32_t expected = bits == 0x80000000 ? 0 : bits;
-  const int length = static_cast<int>(shown.length);
+// The single a pattern's text must read back as: itself, negative zero as positive zero.
+std::uint32_t Expected(std::uint32_t bits) {
+  return bits == 0x80000000 ? 0 : bits;
+}
+
+bool ReadsBack(std::uint32_t bits, const Shown& shown) {
   try {
-    const std::optional<float> back = dentaku::NarrowToSingle(dentaku::TextToNumber(text, '.'));
-    if (back && std::bit_cast<std::uint32_t>(*back) == expected) return std::nullopt;
-    char line[96];
+    const std::optional<float> back = dentaku::NarrowToSingle(
+        dentaku::TextToNumber(std::string_view(shown.text, shown.length), '.'));
+    return back && std::bit_cast<std::uint32_t>(*back) == Expected(bits);
+  } catch (const dentaku::EConvertError&) {
+    return false;
+  }
+}
+
+// What a pattern that does not read back shows and reads back as.
+std::string Counterexample(std::uint32_t bits, const Shown& shown) {
+  const int length = static_cast<int>(shown.length);
+  char line[96];
+  try {
+    const std::optional<float> back = dentaku::NarrowToSingle(
+        dentaku::TextToNumber(std::string_view(shown.text, shown.length), '.'));
     if (back)
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as %08" PRIX32, bits,
                     length, shown.text, std::bit_cast<std::uint32_t>(*back));
     else
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as overflow", bits,
                     length, shown.text);
-    return line;
   } catch (const dentaku::EConvertError&) {
-    char line[96];
     std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits, length,
                   shown.text);
-    return line;
   }
+  return line;
 }
 
 }  // namespace
@@ -85,10 +96,11 @@ int main() {
           const auto bits = static_cast<std::uint32_t>(batch + i);
           if (!IsFiniteSingle(bits)) continue;
           ++count;
-          if (const std::optional<std::string> failure = CheckOne(bits, shown[i])) {
+          if (!ReadsBack(bits, shown[i])) {
             ++failures;
+            const std::string line = Counterexample(bits, shown[i]);
             const std::lock_guard lock(g_outputMutex);
-            std::printf("%s\n", failure->c_str());
+            std::printf("%s\n", line.c_str());
             std::fflush(stdout);
           }
         }
