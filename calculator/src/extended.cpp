@@ -228,7 +228,7 @@ Extended RoundToInteger(Extended a) {
   return u.negative ? Negate(magnitude) : magnitude;
 }
 
-std::optional<float> NarrowToSingle(Extended a) {
+std::optional<float> detail::NarrowToSingleGeneral(Extended a) {
   if (!IsFinite(a)) return std::nullopt;
   if (IsZero(a)) return IsNegative(a) ? -0.0f : 0.0f;
   const Unpacked u = Unpack(a);

@@ -73,7 +73,8 @@ inline QuotientRemainder Divide128(std::uint64_t hi, std::uint64_t lo, std::uint
   std::uint64_t q, r;
   __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d));
   return {q, r};
-#elif defined(__SIZEOF_INT128__)
+#elif defined(__SIZEOF_INT128__) && !defined(_MSC_VER)
+  // clang-cl has the wide type but would call a division helper that MSVC does not ship.
   const NativeU128 n = (static_cast<NativeU128>(hi) << 64) | lo;
   return {static_cast<std::uint64_t>(n / d), static_cast<std::uint64_t>(n % d)};
 #else

@@ -22,6 +22,7 @@ namespace {
 
 constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
 constexpr std::uint64_t kChunk = std::uint64_t{1} << 20;
+constexpr std::uint64_t kBatch = 64;
 
 std::mutex g_outputMutex;
 
@@ -29,29 +30,45 @@ bool IsFiniteSingle(std::uint32_t bits) {
   return (bits & 0x7F800000) != 0x7F800000;
 }
 
-// Empty when the pattern reads back as itself.
-std::optional<std::string> CheckOne(std::uint32_t bits) {
+// A pattern's display text.
+struct Shown {
   char text[dentaku::kMaxDisplayTextLength];
-  const std::size_t length = dentaku::NumberToText(std::bit_cast<float>(bits), '.', text);
-  const std::string_view shown(text, length);
-  const std::uint32_t expected = bits == 0x80000000 ? 0 : bits;
+  std::size_t length;
+};
+
+// The single a pattern's text must read back as: itself, negative zero as positive zero.
+std::uint32_t Expected(std::uint32_t bits) {
+  return bits == 0x80000000 ? 0 : bits;
+}
+
+bool ReadsBack(std::uint32_t bits, const Shown& shown) {
   try {
-    const std::optional<float> back = dentaku::NarrowToSingle(dentaku::TextToNumber(shown, '.'));
-    if (back && std::bit_cast<std::uint32_t>(*back) == expected) return std::nullopt;
-    char line[96];
+    const std::optional<float> back = dentaku::NarrowToSingle(
+        dentaku::TextToNumber(std::string_view(shown.text, shown.length), '.'));
+    return back && std::bit_cast<std::uint32_t>(*back) == Expected(bits);
+  } catch (const dentaku::EConvertError&) {
+    return false;
+  }
+}
+
+// What a pattern that does not read back shows and reads back as.
+std::string Counterexample(std::uint32_t bits, const Shown& shown) {
+  const int length = static_cast<int>(shown.length);
+  char line[96];
+  try {
+    const std::optional<float> back = dentaku::NarrowToSingle(
+        dentaku::TextToNumber(std::string_view(shown.text, shown.length), '.'));
     if (back)
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as %08" PRIX32, bits,
-                    static_cast<int>(length), text, std::bit_cast<std::uint32_t>(*back));
+                    length, shown.text, std::bit_cast<std::uint32_t>(*back));
     else
       std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, reads back as overflow", bits,
-                    static_cast<int>(length), text);
-    return line;
+                    length, shown.text);
   } catch (const dentaku::EConvertError&) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits,
-                  static_cast<int>(length), text);
-    return line;
+    std::snprintf(line, sizeof line, "%08" PRIX32 " shows %.*s, which is refused", bits, length,
+                  shown.text);
   }
+  return line;
 }
 
 }  // namespace
@@ -67,15 +84,25 @@ int main() {
       const std::uint64_t begin = nextChunk.fetch_add(kChunk);
       if (begin >= kPatterns) return;
       std::uint64_t count = 0;
-      for (std::uint64_t b = begin; b < begin + kChunk; ++b) {
-        const auto bits = static_cast<std::uint32_t>(b);
-        if (!IsFiniteSingle(bits)) continue;
-        ++count;
-        if (const std::optional<std::string> failure = CheckOne(bits)) {
-          ++failures;
-          const std::lock_guard lock(g_outputMutex);
-          std::printf("%s\n", failure->c_str());
-          std::fflush(stdout);
+      // A batch of texts first, then their readings: the conversions of neighbouring
+      // patterns do not wait on each other.
+      for (std::uint64_t batch = begin; batch < begin + kChunk; batch += kBatch) {
+        Shown shown[kBatch];
+        for (std::uint64_t i = 0; i < kBatch; ++i) {
+          const auto bits = static_cast<std::uint32_t>(batch + i);
+          shown[i].length = dentaku::NumberToText(std::bit_cast<float>(bits), '.', shown[i].text);
+        }
+        for (std::uint64_t i = 0; i < kBatch; ++i) {
+          const auto bits = static_cast<std::uint32_t>(batch + i);
+          if (!IsFiniteSingle(bits)) continue;
+          ++count;
+          if (!ReadsBack(bits, shown[i])) {
+            ++failures;
+            const std::string line = Counterexample(bits, shown[i]);
+            const std::lock_guard lock(g_outputMutex);
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+          }
         }
       }
       checked += count;

@@ -7,6 +7,7 @@
 // underflow masked. An overflowing result becomes an infinity of the right sign.
 // Results never depend on the host's long double or floating-point settings.
 
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -58,10 +59,30 @@ Extended Divide(Extended a, Extended b);
 // To the nearest integer, ties to even.
 Extended RoundToInteger(Extended a);
 
+namespace detail {
+// Every case of NarrowToSingle; the inline part takes only the common one first.
+std::optional<float> NarrowToSingleGeneral(Extended a);
+}  // namespace detail
+
 // Rounds to single precision, ties to even, subnormals and signed zeros kept.
 // Empty when the rounded magnitude would exceed the largest finite single
 // (exact magnitude 2^128 - 2^103 or more), or when a is not finite.
-std::optional<float> NarrowToSingle(Extended a);
+// Inline for the common case, as every entry and every result passes here: a single in
+// the normal range, forty bits to drop; a carry out of the 24 kept bits runs on into the
+// exponent field by itself, up to the infinity.
+inline std::optional<float> NarrowToSingle(Extended a) {
+  constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  const int exponent = BiasedExponent(a) - kExtendedBias;
+  if (exponent >= -126 && exponent <= 127 && (a.significand & kIntegerBit) != 0) {
+    const std::uint64_t units = a.significand >> 40, rest = a.significand << 24;
+    const std::uint64_t up = rest > kIntegerBit - (units & 1) ? 1 : 0;
+    const auto bits =
+        static_cast<std::uint32_t>((static_cast<std::uint64_t>(exponent + 126) << 23) + units + up);
+    if (bits >= 0x7F800000) return std::nullopt;
+    return std::bit_cast<float>(bits | (IsNegative(a) ? 0x80000000u : 0));
+  }
+  return detail::NarrowToSingleGeneral(a);
+}
 
 // The value of a non-negative integral a below 2^64.
 std::uint64_t ToUInt64(Extended a);
