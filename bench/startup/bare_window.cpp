@@ -17,7 +17,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.setWindowTitle(QString::fromUtf8(dentaku::kForm1Window.caption));
-  window.setGeometry(192, 114, 216, 228);
+  // The client area that the form opens with before the window system reports its frame.
+  const dentaku::WindowDescription& form = dentaku::kForm1Window;
+  window.setGeometry(form.left, form.top, form.width - 2 * form.usualBorder,
+                     form.height - 2 * form.usualBorder - form.usualTitleBar);
   auto* entry = new QLineEdit(QStringLiteral("0"), &window);
   entry->setMaxLength(std::numeric_limits<int>::max());
   for (const dentaku::ControlDescription& c : dentaku::kForm1Controls) {

@@ -52,7 +52,7 @@ constexpr Extended kTwelve{0x4002, 0xC000000000000000};
 constexpr Extended kFive{0x4001, 0xA000000000000000};
 constexpr Extended kOneAndHalf{0x3FFF, 0xC000000000000000};
 constexpr Extended kTenTo5{0x400F, 0xC350000000000000};
-// 1/10 and 1/10000 rounded once (nearest, ties to even).
+// 1/10 rounded once (nearest, ties to even).
 constexpr Extended kTenth{0x3FFB, 0xCCCCCCCCCCCCCCCD};
 // 10^500 and 11 × 10^4931 through the three scaling products.
 constexpr Extended kTenTo500{0x467B, 0xF9B2FF649B8695D7};

@@ -21,13 +21,13 @@ namespace {
 
 // The pipe's end that the handler writes to; lock-free, so reading it is
 // async-signal-safe.
-std::atomic<int> gWakeUpEnd{-1};
+std::atomic<int> g_wakeUpEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 extern "C" void OnTerminationSignal(int) {
   const int saved = errno;  // the interrupted code may be about to read it
   const char byte = 0;
-  [[maybe_unused]] const ssize_t written = write(gWakeUpEnd.load(), &byte, 1);
+  [[maybe_unused]] const ssize_t written = write(g_wakeUpEnd.load(), &byte, 1);
   errno = saved;
 }
 
@@ -47,7 +47,7 @@ int WatchedEnd() {
       close(ends[1]);
       return -1;
     }
-    gWakeUpEnd.store(ends[1]);
+    g_wakeUpEnd.store(ends[1]);
     struct sigaction action = {};
     action.sa_handler = OnTerminationSignal;
     sigemptyset(&action.sa_mask);

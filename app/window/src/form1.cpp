@@ -29,7 +29,7 @@ Control* Bound(const QObject& form, std::string_view name) {
   return control;
 }
 
-// The published click handlers, indexed by the command each one runs.
+// The click handlers, indexed by the command each one runs.
 constexpr std::array<TForm1::Handler, 6> kClickHandlers = {
     &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click,
     &TForm1::Button4Click, &TForm1::Button5Click, &TForm1::Button6Click,

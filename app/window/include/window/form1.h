@@ -10,7 +10,6 @@
 #include "window/tedit.h"
 
 class QPushButton;
-class QScrollArea;
 
 namespace dentaku {
 
