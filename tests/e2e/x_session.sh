@@ -1,58 +1,11 @@
-# Sourced by the end-to-end scripts: a private work folder that goes with the session,
-# a private X server with a window manager, and the moves a person makes on the
-# calculator's window (clicks by caption, typing, reading the entry back through the
-# clipboard, dismissing a box).
+# Sourced by the end-to-end scripts: x_server.sh's private work folder and X server,
+# and the moves a person makes on the calculator's window (clicks by caption, typing,
+# reading the entry back through the clipboard, dismissing a box).
 #   . x_session.sh <form table> <artifact folder>
 # The caller sets `main` to the main window's id and `title` to the boxes' caption.
 
 form_table=$1
-artifacts=$2
-mkdir -p "$artifacts"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# The session's own runtime folder, where its buses and display sockets live.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-step() { echo "[$SECONDS s] $*"; }
-# The screen as a picture; a session on another display server defines its own.
-snapshot() { [ -n "${DISPLAY:-}" ] && import -window root "$1"; }
-fail() {
-  echo "FAIL: $*" >&2
-  snapshot "$artifacts/failure.png" 2>/dev/null || true
-  cp "$work"/*.log "$artifacts/" 2>/dev/null || true  # the X server's and openbox's word
-  exit 1
-}
-
-# Runs the command until it succeeds, giving up after 20 s.
-wait_until() {
-  local deadline=$((SECONDS + 20))
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# A private X server on a free display, and openbox on it. Without -noreset the server
-# resets whenever its last client leaves, and a client connecting meanwhile (openbox
-# after the first xprop) is turned away.
-start_x_session() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_until grep -q . "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_until xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-  wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_until wm_ready || fail "openbox did not take the screen"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/x_server.sh" "$2"
 
 # The controls' centres in the client area, by caption; the entry by its name.
 declare -A at=()
@@ -83,13 +36,13 @@ outer_geometry() {
   [ -n "$height" ] || return 1
   echo "$((width + left + right)) $((height + top + bottom)) $((x - left)) $((y - top))"
 }
-# Whether a window with its frame is centred on the screen, within 2 px.
-centred_on_screen() {
-  local width height x y screen_width screen_height
+# Whether a window with its frame is centred on the screen, within 2 px or those given.
+centred_on_screen() {  # <window> [px]
+  local width height x y screen_width screen_height slack=$((2 * ${2:-2}))
   read -r width height x y < <(outer_geometry "$1") || return 1
   read -r screen_width screen_height < <(xdotool getdisplaygeometry)
   local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
-  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
+  [ "${dx#-}" -le "$slack" ] && [ "${dy#-}" -le "$slack" ]
 }
 # Holds a key down for a second, as a person leaning on it would.
 hold_key() {
@@ -112,11 +65,78 @@ entry_is() {
 expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
 box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
 box_is_gone() { ! box_window; }
+# The key is held a moment, as a person's is: a release that comes while the closing box
+# hands the focus on reaches no window, and the program would take the key as still down.
 dismiss_box() {  # <key> <what>
   local box
   box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
   wait_until active_is "$box" || fail "$2: the box is not active"
-  xdotool key --clearmodifiers "$1"
+  xdotool keydown "$1" sleep 0.05 keyup "$1"
   wait_until box_is_gone || fail "$2: $1 did not close the box"
   wait_until active_is "$main" || fail "$2: the main window did not get the activation back"
+}
+box_is_centred() { centred_on_screen "$(box_window)"; }
+
+# A person's moves at the calculator, the same on every X desktop, from the "0" that the
+# first activation put into the entry.
+calculator_moves() {
+  step "calculation"
+  # 1. The first activation put "0" there; a calculation by mouse and keyboard.
+  expect_entry 0 "first activation"
+  enter 12 && click + && enter 5 && click = && expect_entry 17 "12 + 5 ="
+  click '*' && enter 3 && click = && expect_entry 51 "17 * 3 ="
+  click クリア && enter 0.1 && click + && enter 0 && click = &&
+    expect_entry 0.100000001490116 "0.1 + 0 ="
+  import -frame -window "$main" "$artifacts/screenshot.png" || fail "no screenshot"
+
+  step "error box"
+  # 2. An entry that is no number: the error box, centred with its frame and dismissed
+  #    with Enter; a click on the window meanwhile does nothing, and the entry keeps its
+  #    text.
+  click クリア && enter abc && click +
+  wait_until box_window || fail "abc: no error box"
+  wait_until box_is_centred || fail "the error box is not centred: $(outer_geometry "$(box_window)")"
+  import -window root "$artifacts/error_box.png"
+  click クリア
+  dismiss_box Return "abc"
+  expect_entry abc "after the error box"
+
+  step "division notice"
+  # 3. A zero divisor: the notice, centred, dismissed with Esc and with Alt+F4; the
+  #    command then goes on and shows the unchanged running result.
+  click クリア && enter 5 && click ÷ && enter 0 && click =
+  wait_until box_window || fail "5 ÷ 0: no notice"
+  wait_until box_is_centred || fail "the notice is not centred: $(outer_geometry "$(box_window)")"
+  import -window root "$artifacts/notice_box.png"
+  dismiss_box Escape "5 ÷ 0 with Esc"
+  expect_entry 5 "after the notice"
+  enter 0 && click ÷ && enter 0 && click =
+  dismiss_box alt+F4 "5 ÷ 0 with Alt+F4"
+  expect_entry 5 "after the notice closed by Alt+F4"
+
+  step "held keys"
+  # 4. Held keys. Space held on "+" is one click however long it is held: 5 + then 1 =
+  #    gives 6 (a second click would have added the 5 again).
+  click クリア && enter 5 && xdotool key Tab && hold_key space
+  enter 1 && click = && expect_entry 6 "Space held on +, then 1 ="
+  # Held to dismiss the notice, neither key clicks the "÷" behind it, which would divide
+  # the shown 5 by itself.
+  for key in Return space; do
+    click クリア && enter 5 && click ÷ && enter 0 && click ÷
+    box=$(wait_until box_window && box_window) || fail "$key held: no notice"
+    wait_until active_is "$box" || fail "$key held: the notice is not active"
+    hold_key "$key"
+    wait_until box_is_gone || fail "$key held: the notice stayed"
+    expect_entry 5 "$key held on the notice"
+  done
+
+  step "1 MiB entry"
+  # 5. A pasted entry of 1 MiB: the error box appears, and the program still answers.
+  click クリア
+  head -c 1048576 /dev/zero | tr '\0' 9 | xclip -selection clipboard
+  click Edit1 && xdotool key --clearmodifiers ctrl+a ctrl+v
+  click +
+  wait_until box_window && import -window root "$artifacts/error_box_1mib.png"
+  dismiss_box Return "1 MiB entry"
+  click クリア && enter 2 && click + && enter 2 && click = && expect_entry 4 "2 + 2 after 1 MiB"
 }

@@ -80,17 +80,18 @@ class MainIconTest : public QObject {
   static constexpr HicolorSize kHicolorSizes[] = {{16, 16}, {24, 24},  {32, 32}, {48, 24},
                                                   {64, 32}, {128, 32}, {256, 32}};
 
-  // A hicolor theme over the icons as drawn into the source tree: their folders linked
-  // in, and an index of the fixed sizes such as a desktop's hicolor theme has.
+  // A hicolor theme of the icons as drawn into the source tree: copies, since a link on
+  // Windows is a shortcut file, and an index of the fixed sizes such as a desktop's
+  // hicolor theme has.
   static bool WriteHicolorTheme(const QString& root) {
     const QDir theme(root + QStringLiteral("/hicolor"));
-    if (!theme.mkpath(QStringLiteral("."))) return false;
     QString index = QStringLiteral("[Icon Theme]\nName=Hicolor\nDirectories=");
     QString sections;
     for (const auto& entry : kHicolorSizes) {
       const QString folder = QStringLiteral("%1x%1").arg(entry.size);
-      if (!QFile::link(QStringLiteral(DENTAKU_ICON_DIR "/hicolor/") + folder,
-                       theme.filePath(folder)))
+      const QString icon = folder + QStringLiteral("/apps/dentaku.png");
+      if (!theme.mkpath(folder + QStringLiteral("/apps")) ||
+          !QFile::copy(QStringLiteral(DENTAKU_ICON_DIR "/hicolor/") + icon, theme.filePath(icon)))
         return false;
       index += folder + QStringLiteral("/apps,");
       sections += QStringLiteral("\n[%1/apps]\nSize=%2\nType=Fixed\n").arg(folder).arg(entry.size);

@@ -7,7 +7,14 @@
 
 namespace {
 enum Interruption { AnotherWindow, MinimiseAndRestore, ModalBox };
+
+// Restores a minimised window; true once it is shown again. A desktop may carry out the
+// minimise after the restore was asked for (wine on openbox), and minimise it again.
+bool Restored(QWidget& window) {
+  if (window.isMinimized()) window.showNormal();
+  return window.windowHandle()->isExposed();
 }
+}  // namespace
 
 class ActivationTest : public QObject {
   Q_OBJECT
@@ -47,9 +54,8 @@ class ActivationTest : public QObject {
       case MinimiseAndRestore:
         f.form.showMinimized();
         QTRY_VERIFY(f.form.isMinimized());
-        f.form.showNormal();
         // Activation is asked of the window manager only once the window is back.
-        QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+        QTRY_VERIFY(Restored(f.form));
         break;
       case ModalBox:
         box.open();

@@ -96,8 +96,13 @@ class EntryFieldTest : public QObject {
     AddForBothHeads("Shift+Left selects", "~123", {"[Shift+Left]", "[Shift+Left]"}, "~123", "23");
     AddForBothHeads("typing replaces the selection", "~123", {"[Shift+Left]", "[Shift+Left]", "9"},
                     "~19", "");
+#ifdef Q_OS_WIN
+    AddForBothHeads("Left steps from the caret out of a selection", "~123",
+                    {"[Shift+Left]", "[Shift+Left]", "[Left]", "0"}, "~0123", "");
+#else
     AddForBothHeads("Left ends a selection at its start", "~123",
                     {"[Shift+Left]", "[Shift+Left]", "[Left]", "0"}, "~1023", "");
+#endif
     AddForBothHeads("Ctrl+Left stops at a separator", "~12+34", {"[Ctrl+Left]", "x"}, "~12+x34",
                     "");
     AddForBothHeads("Ctrl+Backspace removes a word", "~12+34", {"[Ctrl+Backspace]"}, "~12+", "");
@@ -208,8 +213,13 @@ class EntryFieldTest : public QObject {
 
   void contextMenuSpeaksTheSystemsLanguage() {
     QTranslator japanese;
+#ifdef DENTAKU_QT_TRANSLATIONS
+    const QString folder = QStringLiteral(DENTAKU_QT_TRANSLATIONS);
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     QVERIFY(japanese.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+                          folder));
     QCoreApplication::installTranslator(&japanese);
     Field field(QStringLiteral("12"));
     QVERIFY(field.Ready());
@@ -267,7 +277,9 @@ class EntryFieldTest : public QObject {
 
   // A screen reader finds editable text with the text interfaces; it reads words around
   // an offset as in any line edit, and edits through them.
-  void screenReaderSeesEditableText_data() { clickPlacesTheCaretWhereTheTextIsShown_data(); }
+  void screenReaderSeesEditableText_data() {
+    clickPlacesTheCaretWhereTheTextIsShown_data();
+  }
   void screenReaderSeesEditableText() {
     QFETCH(int, head);
     const QString start = HeadText(Head(head)) + " 12+345 6";

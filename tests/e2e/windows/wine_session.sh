@@ -1,33 +1,66 @@
 #!/usr/bin/env bash
 # Drives the Windows program under wine as a person would, on the desktop and wine
-# prefix that scripts/test-windows provides (DISPLAY, WINEPREFIX): the calculation and
-# both boxes, the title of a renamed copy, a comma locale, a change of the decimal
-# symbol while the program runs, and the show states it can be started with.
-#   wine_session.sh <dentaku.exe> <folder of this session's tools> <artifact folder>
+# prefix that scripts/test-windows provides (DISPLAY, WINEPREFIX): the moves of every X
+# session (x_session.sh), Qt's Japanese context menu, the faces wine draws with, the
+# title of a renamed copy, a comma locale, a change of the decimal symbol while the
+# program runs, and the show states it can be started with.
+#   wine_session.sh <dentaku.exe> <end-to-end build folder> <artifact folder>
 set -euo pipefail
-source "$(dirname "$0")/desktop.sh"
 
 exe=$1
-tools=$2
-artifacts=$3
+e2e=$2
 wine=/usr/lib/wine/wine64
-[ -n "${DISPLAY:-}" ] && [ -n "${WINEPREFIX:-}" ] || fail "DISPLAY and WINEPREFIX must be set"
-mkdir -p "$artifacts"
+if [ -z "${DISPLAY:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
+  echo "FAIL: DISPLAY and WINEPREFIX must be set" >&2
+  exit 1
+fi
+# The form's controls, written by the Windows build of the Linux sessions' table.
+"$wine" "$e2e/e2e_form_table.exe" | tr -d '\r' >"$e2e/form_table.txt"
+. "$(dirname "$0")/../x_session.sh" "$e2e/form_table.txt" "$3"
+tools=$e2e/windows
 cp "$exe" "$work/dentaku.exe"
 cp "$exe" "$work/SAMPLE.EXE"
 windows_path() { local path=${1//\//\\}; echo "Z:$path"; }
 
-# Runs a command under wine in the locale given, in the background; app is its process.
-launch() {  # <locale> <wine arguments...>
-  LC_ALL=$1 "$wine" "${@:2}" >>"$artifacts/wine.log" 2>&1 &
+# A window captioned Form1, any or only a shown one. Wine's windows come and go (its
+# helpers, a program that has just ended): a search that meets one being destroyed
+# fails, and is tried again.
+main_window() { xdotool search "$@" --name '^Form1$' 2>/dev/null | head -n 1 | grep .; }
+no_main_window() { ! main_window; }
+find_main_window() {  # <what> [search options]; sets main
+  main=$(wait_until main_window "${@:2}" && main_window "${@:2}") ||
+    fail "$1: no window captioned Form1"
+}
+
+# Runs a command under wine in the locale given, in the background, its output added to
+# the log given; app is its process.
+launch() {  # <locale> <log> <wine arguments...>
+  LC_ALL=$1 "$wine" "${@:3}" >>"$2" 2>&1 &
   app=$!
   pids+=("$app")
 }
-# Starts a copy of the program in the locale given and waits for its active window.
-start_program() {  # <locale> <program>
-  launch "$1" "$2"
-  find_main_window
+# Starts a copy of the program so and waits for its window to be active; sets main.
+start_under_wine() {  # <locale> <log> <program>
+  launch "$@"
+  find_main_window "$3" --onlyvisible
+  wait_until active_is "$main" || fail "$3: the main window did not become active"
 }
+log=$artifacts/wine.log
+
+# Closes the main window with Alt+F4 and expects the program to end with code 0.
+close_and_expect_exit_0() {
+  wait_until active_is "$main" || fail "the main window is not active before closing"
+  xdotool key --clearmodifiers alt+F4
+  local status=0
+  timeout 20 tail --pid="$app" -f /dev/null || fail "the program did not end"
+  wait "$app" || status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status"
+  # Its windows may outlive it briefly; the next start must not find them.
+  wait_until no_main_window || fail "a window captioned Form1 is left after the end"
+}
+# Wine centres a box by the frame of Windows' metrics, whose caption and borders are not
+# openbox's, which the check measures: 4 px apart at the most.
+box_is_centred() { centred_on_screen "$(box_window)" 4; }
 # The calculation a b with the operator op gives the result shown.
 calculation_gives() {  # <a> <op> <b> <result> <what>
   click クリア && enter "$1" && click "$2" && enter "$3" && click = && expect_entry "$4" "$5"
@@ -35,23 +68,20 @@ calculation_gives() {  # <a> <op> <b> <result> <what>
 
 step "Japanese desktop"
 title=dentaku
-start_program ja_JP.UTF-8 "$work/dentaku.exe"
-calculator_session
+start_under_wine ja_JP.UTF-8 "$log" "$work/dentaku.exe"
+calculator_moves
 # Qt's own texts come from the translation compiled into the program.
 xdotool mousemove --window "$main" ${at[Edit1]} click 3
 sleep 0.5
 import -window root "$artifacts/context_menu.png" || fail "no screenshot of the context menu"
 xdotool key --clearmodifiers Escape
-close_and_expect_exit_0 "$app"
+close_and_expect_exit_0
 
 step "the faces wine chose for the window"
 # Wine's font trace names the face it picks for each font that Qt asks for; those of the
 # window (12 pixels) and of the buttons (21 pixels, bold) go to fonts.txt.
-LC_ALL=ja_JP.UTF-8 WINEDEBUG=-all,+font "$wine" "$work/dentaku.exe" 2>"$work/font.log" &
-app=$!
-pids+=("$app")
-find_main_window
-close_and_expect_exit_0 "$app"
+WINEDEBUG=-all,+font start_under_wine ja_JP.UTF-8 "$work/font.log" "$work/dentaku.exe"
+close_and_expect_exit_0
 awk '/font_SelectFont L"[^"]*", h=-(12|21),/ {
        match($0, /L"[^"]*", h=-[0-9]+, it=[0-9]+, weight=[0-9]+/)
        asked = substr($0, RSTART, RLENGTH)
@@ -63,26 +93,23 @@ cat "$artifacts/fonts.txt"
 
 step "renamed copy"
 title=Sample
-start_program C.UTF-8 "$work/SAMPLE.EXE"
+start_under_wine C.UTF-8 "$log" "$work/SAMPLE.EXE"
 click クリア && enter 5 && click ÷ && enter 0 && click =
 dismiss_box Return "SAMPLE.EXE: notice captioned Sample"
-close_and_expect_exit_0 "$app"
+close_and_expect_exit_0
 title=dentaku
 
 step "comma locale"
-start_program de_DE.UTF-8 "$work/dentaku.exe"
+start_under_wine de_DE.UTF-8 "$log" "$work/dentaku.exe"
 calculation_gives 1,5 + 0,1 1,60000002384186 "1,5 + 0,1 in a comma locale"
 click クリア && enter 0.1 && click +
 dismiss_box Return "0.1 in a comma locale"
-close_and_expect_exit_0 "$app"
+close_and_expect_exit_0
 
 step "decimal symbol changed while the program runs"
 restore_symbol() { "$wine" "$tools/change_decimal_symbol.exe" . >/dev/null 2>&1 || true; }
-trap 'restore_symbol; end_session' EXIT
-LC_ALL=C.UTF-8 WINEDEBUG=-all,+nls "$wine" "$work/dentaku.exe" 2>"$work/nls.log" &
-app=$!
-pids+=("$app")
-find_main_window
+trap 'restore_symbol; cleanup' EXIT
+WINEDEBUG=-all,+nls start_under_wine C.UTF-8 "$work/nls.log" "$work/dentaku.exe"
 calculation_gives 1.5 + 0.1 1.60000002384186 "1.5 + 0.1 before the change"
 before=$(stat -c %s "$work/nls.log")
 "$wine" "$tools/change_decimal_symbol.exe" , || fail "the decimal symbol could not be changed"
@@ -101,10 +128,10 @@ else
   enter 0.1 && click = && expect_entry 1.60000002384186 "1.5 + 0.1 after the change"
   echo "the running program keeps '.': wine answers from what the process read first"
 fi
-close_and_expect_exit_0 "$app"
-start_program C.UTF-8 "$work/dentaku.exe"
+close_and_expect_exit_0
+start_under_wine C.UTF-8 "$log" "$work/dentaku.exe"
 calculation_gives 1,5 + 0,1 1,60000002384186 "1,5 + 0,1 after a restart with the new symbol"
-close_and_expect_exit_0 "$app"
+close_and_expect_exit_0
 restore_symbol
 
 step "start show states"
@@ -119,15 +146,15 @@ shows_normally() {
 shows_minimised() { [[ $(window_state) == *"window state: Iconic"* ]]; }
 shows_maximised() { [[ $(window_state) == *MAXIMIZED_VERT*MAXIMIZED_HORZ* ]]; }
 for command in 0:normally 7:minimised 1:normally; do
-  launch C.UTF-8 "$tools/start_with_show_state.exe" "${command%%:*}" "$(windows_path "$work/dentaku.exe")"
-  main=$(wait_until main_window && main_window) ||
-    fail "show command ${command%%:*}: no window captioned Form1"
+  launch C.UTF-8 "$log" "$tools/start_with_show_state.exe" "${command%%:*}" \
+    "$(windows_path "$work/dentaku.exe")"
+  find_main_window "show command ${command%%:*}"
   wait_until "shows_${command#*:}" || fail "show command ${command%%:*}: $(window_state)"
   xdotool windowactivate --sync "$main"
-  close_and_expect_exit_0 "$app"
+  close_and_expect_exit_0
 done
-launch C.UTF-8 start /max /wait /unix "$work/dentaku.exe"
-find_main_window
+launch C.UTF-8 "$log" start /max /wait /unix "$work/dentaku.exe"
+find_main_window "start /max" --onlyvisible
 wait_until shows_maximised || fail "start /max: $(window_state)"
-close_and_expect_exit_0 "$app"
+close_and_expect_exit_0
 echo "PASS"
