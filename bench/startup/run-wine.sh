@@ -12,11 +12,14 @@ windows=build/windows
 cmake --preset release >/dev/null
 cmake --build --preset release --target startup_bench
 bash scripts/build-windows >/dev/null
-cmake -B "$windows" -DDENTAKU_BUILD_BENCH=ON >/dev/null
-cmake --build "$windows" --target bare_window
+# The yardstick in a tree of its own, so that the program's tree keeps its options.
+kit=$(bash scripts/windows-kit | tail -n 1)
+cmake -S . -B build/windows-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DDENTAKU_BUILD_BENCH=ON -DCMAKE_TOOLCHAIN_FILE="$kit/lib/cmake/Qt6/qt.toolchain.cmake" >/dev/null
+cmake --build build/windows-bench --target bare_window
 
-work=$(mktemp -d)
-x86_64-w64-mingw32-strip -o "$work/bare_window.exe" "$windows/bench/startup/bare_window.exe"
+. tests/e2e/x_server.sh build/windows-bench/artifacts
+x86_64-w64-mingw32-strip -o "$work/bare_window.exe" build/windows-bench/bench/startup/bare_window.exe
 cp "$windows/dentaku.exe" "$work/dentaku.exe"
 # The benchmark spawns a program without arguments: a launcher for each.
 for name in dentaku bare_window; do
@@ -27,11 +30,8 @@ ls -l "$work"/*.exe
 
 export WINEPREFIX=$PWD/$windows/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=ja_JP.UTF-8
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap '/usr/lib/wine/wineserver -k; kill $xvfb; rm -rf "$work"' EXIT
-until grep -q . "$work/display"; do sleep 0.05; done
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_x_server
+trap '/usr/lib/wine/wineserver -k; cleanup' EXIT
 /usr/lib/wine/wineserver -p
 # A first start brings up wine's own services before anything is measured.
 timeout 10 /usr/lib/wine/wine64 "$work/bare_window.exe" || true

@@ -35,15 +35,19 @@ wait_until() {
   done
 }
 
-# A private X server on a free display, and openbox on it. Without -noreset the server
-# resets whenever its last client leaves, and a client connecting meanwhile (openbox
-# after the first xprop) is turned away.
-start_x_session() {
+# A private X server on a free display. Without -noreset the server resets whenever its
+# last client leaves, and a client connecting meanwhile (openbox after the first xprop)
+# is turned away.
+start_x_server() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
     2>"$work/xvfb.log" &
   pids+=($!)
   wait_until grep -q . "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$work/display")"
+}
+# The same with openbox on it.
+start_x_session() {
+  start_x_server
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_until xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"

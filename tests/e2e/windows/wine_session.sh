@@ -70,11 +70,17 @@ step "Japanese desktop"
 title=dentaku
 start_under_wine ja_JP.UTF-8 "$log" "$work/dentaku.exe"
 calculator_moves
-# Qt's own texts come from the translation compiled into the program.
+# Qt's own texts come from the translation compiled into the program: the menu, a popup
+# of the program's own beside its form, is kept as a picture.
+program_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+menu_is_up() { [ "$(program_windows)" -eq 2 ]; }
+menu_is_gone() { [ "$(program_windows)" -eq 1 ]; }
+wait_until menu_is_gone || fail "the program shows more than its form"
 xdotool mousemove --window "$main" ${at[Edit1]} click 3
-sleep 0.5
+wait_until menu_is_up || fail "no context menu on the entry"
 import -window root "$artifacts/context_menu.png" || fail "no screenshot of the context menu"
 xdotool key --clearmodifiers Escape
+wait_until menu_is_gone || fail "Escape did not close the context menu"
 close_and_expect_exit_0
 
 step "the faces wine chose for the window"
