@@ -21,11 +21,14 @@ namespace {
 using testing::ReferenceParts;
 using testing::ReferenceValue;
 
+// Whether the shortcut took a text, and whether it then agreed with the general reader.
 struct Verdict {
   bool taken = false;
   bool agrees = true;
 };
 
+// Where the shortcut takes the text: its parts against the general reader's, and
+// TextToNumber's value against the reference's from the general reader's parts.
 Verdict Compare(const std::string& text, char separator) {
   // Read from a longer buffer whose next bytes are digits, so that a look past the end
   // would change the result.
@@ -51,8 +54,9 @@ Verdict Compare(const std::string& text, char separator) {
 }
 
 // Separators that stand for themselves and for a blank, an exponent letter, a sign and a
-// digit, each of which the general reader tries in its own order.
-constexpr char kSeparators[] = {'.', ' ', 'e', '-', '0'};
+// digit, each of which the general reader tries in its own order, and the zero byte that
+// words carry past the end of a text.
+constexpr char kSeparators[] = {'.', ' ', 'e', '-', '0', '\0'};
 
 TEST(ShortNumberReference, AgreesOnEveryShortText) {
   const std::string alphabet = "09+-. eE,x";
