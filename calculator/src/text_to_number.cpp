@@ -84,9 +84,10 @@ Extended ScaleExact(std::uint64_t w, std::int64_t k) {
   return ScaleByPowerOfTen(FromUInt64(w), k);
 }
 
-// Every text by the general steps: blanks, any number of digits, any exponent.
-[[gnu::noinline]] Extended ReadAnyNumber(const TextWords& words, char separator) {
-  const std::string_view text = words.Text();
+// Every text by the general steps: blanks, any number of digits, any exponent. It reads
+// the words afresh, so that the fast path's caller jumps here and keeps no frame for them.
+[[gnu::noinline]] Extended ReadAnyNumber(std::string_view text, char separator) {
+  const TextWords words(text);
   // 1. The parts of the number by its form alone.
   const std::optional<NumberSyntax> syntax = ReadNumberSyntax(words, separator);
   if (!syntax) throw EConvertError::ForText(text);
@@ -125,7 +126,7 @@ Extended TextToNumber(std::string_view text, char separator) {
     return ToExtended(ScaleNormal(NormalFromUInt64(number->digits), number->power),
                       number->negative);
   }
-  return ReadAnyNumber(words, separator);
+  return ReadAnyNumber(text, separator);
 }
 
 Extended TextToNumber(std::string_view text) {
