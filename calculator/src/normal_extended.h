@@ -99,8 +99,9 @@ constexpr std::uint64_t DivideByTenToEven(std::uint64_t t) {
 inline constexpr int kNormalScaleLimit = 4608;
 
 // ScaleByPowerOfTen on a magnitude, for |k| < kNormalScaleLimit and a start that keeps
-// every step normal (any a in [1, 2^64) does).
-inline NormalExtended ScaleNormal(NormalExtended a, int k) {
+// every step normal (any a in [1, 2^64) does). Always inline: each conversion's fast path
+// calls it once, and a call there costs more than its one or two steps.
+[[gnu::always_inline]] inline NormalExtended ScaleNormal(NormalExtended a, int k) {
   if (k == 0) return a;
   const auto multiply = [](NormalExtended x, Extended p) {
     return MultiplyNormal(x, NormalMagnitude(p));

@@ -11,6 +11,7 @@
 #include "digit_runs.h"
 #include "normal_extended.h"
 #include "number_syntax.h"
+#include "short_number.h"
 
 namespace dentaku {
 
@@ -83,11 +84,11 @@ Extended ScaleExact(std::uint64_t w, std::int64_t k) {
   return ScaleByPowerOfTen(FromUInt64(w), k);
 }
 
-}  // namespace
-
-Extended TextToNumber(std::string_view text, char separator) {
-  // 1. The parts of the number by its form alone.
+// Every text by the general steps: blanks, any number of digits, any exponent. It reads
+// the words afresh, so that the fast path's caller jumps here and keeps no frame for them.
+[[gnu::noinline]] Extended ReadAnyNumber(std::string_view text, char separator) {
   const TextWords words(text);
+  // 1. The parts of the number by its form alone.
   const std::optional<NumberSyntax> syntax = ReadNumberSyntax(words, separator);
   if (!syntax) throw EConvertError::ForText(text);
   // 2. Accumulate every digit, integer and fraction alike, and 3. scale by 10^k, k = x - f;
@@ -112,6 +113,20 @@ Extended TextToNumber(std::string_view text, char separator) {
   // 5. The sign, negative zero included.
   return {static_cast<std::uint16_t>(a.signExponent | (syntax->negative ? 0x8000 : 0)),
           a.significand};
+}
+
+}  // namespace
+
+Extended TextToNumber(std::string_view text, char separator) {
+  const TextWords words(text);
+  // The display's own shape first: at most 19 digits and |k| below 1019 take the exact
+  // integer's way through the general steps, and stay in the normal range throughout.
+  if (const std::optional<ShortNumber> number = ReadShortNumber(words, separator)) {
+    if (number->digits == 0) return {static_cast<std::uint16_t>(number->negative ? 0x8000 : 0), 0};
+    return ToExtended(ScaleNormal(NormalFromUInt64(number->digits), number->power),
+                      number->negative);
+  }
+  return ReadAnyNumber(text, separator);
 }
 
 Extended TextToNumber(std::string_view text) {

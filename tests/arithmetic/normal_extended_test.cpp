@@ -130,6 +130,16 @@ TEST(NormalExtended, ScaleAgreesWithTheModelForEveryK) {
   }
 }
 
+// NarrowToSingle as a whole against its general code, bit for bit, empty or not.
+void ExpectNarrowingAsTheGeneralCode(Extended a) {
+  const std::optional<float> fast = NarrowToSingle(a), general = detail::NarrowToSingleGeneral(a);
+  ASSERT_EQ(fast.has_value(), general.has_value()) << ::testing::PrintToString(a);
+  if (fast) {
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(*fast), std::bit_cast<std::uint32_t>(*general))
+        << ::testing::PrintToString(a);
+  }
+}
+
 // The inline normal-range case of NarrowToSingle against its general code, on the exponents
 // around both ends of the single range and significands with every kind of dropped bits.
 TEST(NarrowToSingle, CommonCaseAgreesWithTheGeneralCode) {
@@ -140,16 +150,31 @@ TEST(NarrowToSingle, CommonCaseAgreesWithTheGeneralCode) {
                                        kTop | std::uint64_t{1} << 40};
     for (int i = 0; i < 500; ++i) sigs.push_back(random() | kTop);
     for (const std::uint64_t sig : sigs) {
-      for (const bool negative : {false, true}) {
-        const Extended a = ToExtended({exponent, sig}, negative);
-        const std::optional<float> fast = NarrowToSingle(a),
-                                   general = detail::NarrowToSingleGeneral(a);
-        ASSERT_EQ(fast.has_value(), general.has_value()) << exponent << " " << std::hex << sig;
-        if (fast) {
-          ASSERT_EQ(std::bit_cast<std::uint32_t>(*fast), std::bit_cast<std::uint32_t>(*general));
-        }
-      }
+      for (const bool negative : {false, true})
+        ExpectNarrowingAsTheGeneralCode(ToExtended({exponent, sig}, negative));
     }
+  }
+}
+
+// The shapes that the inline case hands to the general code come back through its own
+// sign and overflow test: zeros, extended subnormals, unnormals, infinities and NaNs.
+TEST(NarrowToSingle, OtherShapesAgreeWithTheGeneralCode) {
+  const Extended shapes[] = {{0, 0},
+                             {0, 1},
+                             {0, kTop - 1},
+                             {0, kTop},
+                             {0x3FFF, 1},
+                             {0x3FFF, kTop - 1},
+                             {0x7FFF, kTop},
+                             {0x7FFF, kTop | 1},
+                             {0x7FFF, ~std::uint64_t{0}},
+                             {0x7FFF, 0},
+                             {0x407E, kTop - 1},
+                             {0x3F6A, kTop - 1}};
+  for (const Extended& shape : shapes) {
+    ExpectNarrowingAsTheGeneralCode(shape);
+    ExpectNarrowingAsTheGeneralCode(
+        {static_cast<std::uint16_t>(shape.signExponent | 0x8000), shape.significand});
   }
 }
 

@@ -69,19 +69,25 @@ std::optional<float> NarrowToSingleGeneral(Extended a);
 // (exact magnitude 2^128 - 2^103 or more), or when a is not finite.
 // Inline for the common case, as every entry and every result passes here: a single in
 // the normal range, forty bits to drop; a carry out of the 24 kept bits runs on into the
-// exponent field by itself, up to the infinity.
+// exponent field by itself, up to the infinity. Both ways meet in the bits of a single, the
+// infinity's standing for an empty result, so that the caller gets the optional from
+// registers rather than from two half-size stores read back as one.
 inline std::optional<float> NarrowToSingle(Extended a) {
   constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+  constexpr std::uint32_t kInfinity = 0x7F800000;
   const int exponent = BiasedExponent(a) - kExtendedBias;
+  std::uint32_t magnitude;
   if (exponent >= -126 && exponent <= 127 && (a.significand & kIntegerBit) != 0) {
     const std::uint64_t units = a.significand >> 40, rest = a.significand << 24;
     const std::uint64_t up = rest > kIntegerBit - (units & 1) ? 1 : 0;
-    const auto bits =
+    magnitude =
         static_cast<std::uint32_t>((static_cast<std::uint64_t>(exponent + 126) << 23) + units + up);
-    if (bits >= 0x7F800000) return std::nullopt;
-    return std::bit_cast<float>(bits | (IsNegative(a) ? 0x80000000u : 0));
+  } else {
+    const std::optional<float> general = detail::NarrowToSingleGeneral(a);
+    magnitude = general ? std::bit_cast<std::uint32_t>(*general) & ~0x80000000u : kInfinity;
   }
-  return detail::NarrowToSingleGeneral(a);
+  if (magnitude >= kInfinity) return std::nullopt;
+  return std::bit_cast<float>(magnitude | (IsNegative(a) ? 0x80000000u : 0));
 }
 
 // The value of a non-negative integral a below 2^64.
