@@ -7,8 +7,8 @@
 namespace dentaku {
 
 Extended ScaleByPowerOfTen(Extended a, std::int64_t k) {
-  // Texts keep their exponent below 5000 and the display asks for at most 62; anything
-  // larger would read past the tables.
+  // Texts keep their exponent below 5000 and the display's reference asks for at most 62;
+  // anything larger would read past the tables.
   if (k > static_cast<std::int64_t>(kMaxTablePower))
     throw std::out_of_range("power of ten beyond the tables");
   if (k == 0) return a;

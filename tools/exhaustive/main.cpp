@@ -21,6 +21,8 @@
 namespace {
 
 constexpr std::uint64_t kPatterns = std::uint64_t{1} << 32;
+// All but the 2^23 infinity and NaN patterns of each sign.
+constexpr std::uint64_t kFiniteSingles = kPatterns - (std::uint64_t{1} << 24);
 constexpr std::uint64_t kChunk = std::uint64_t{1} << 20;
 constexpr std::uint64_t kBatch = 64;
 
@@ -118,5 +120,10 @@ int main() {
   std::fprintf(stderr, "\n");
   std::printf("%" PRIu64 " finite singles checked on %u threads, %" PRIu64 " counterexamples\n",
               checked.load(), threads, failures.load());
+  // A walk that skipped or repeated patterns would pass unseen otherwise.
+  if (checked != kFiniteSingles) {
+    std::printf("expected %" PRIu64 " finite singles\n", kFiniteSingles);
+    return 1;
+  }
   return failures == 0 ? 0 : 1;
 }

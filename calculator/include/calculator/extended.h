@@ -1,6 +1,7 @@
 #pragma once
 // An exact software model of the 80-bit double-extended format; it does the
-// arithmetic the number conversions need and nothing more (no other modes, no traps).
+// arithmetic the number conversions and their test reference need and nothing more (no
+// other modes, no traps).
 //
 // Every operation rounds to a 64-bit significand, to nearest with ties to even,
 // with gradual underflow, exactly as an x87 unit set to 64-bit precision does with
@@ -56,7 +57,8 @@ Extended Add(Extended a, Extended b);
 Extended Subtract(Extended a, Extended b);
 Extended Multiply(Extended a, Extended b);
 Extended Divide(Extended a, Extended b);
-// To the nearest integer, ties to even.
+// To the nearest integer, ties to even. The display's own fast steps round without it;
+// the reference they are tested against rounds with it.
 Extended RoundToInteger(Extended a);
 
 namespace detail {
@@ -90,7 +92,8 @@ inline std::optional<float> NarrowToSingle(Extended a) {
   return std::bit_cast<float>(magnitude | (IsNegative(a) ? 0x80000000u : 0));
 }
 
-// The value of a non-negative integral a below 2^64.
+// The value of a non-negative integral a below 2^64 (the display's reference reads its
+// digits so).
 std::uint64_t ToUInt64(Extended a);
 
 }  // namespace dentaku
