@@ -34,7 +34,6 @@ megabytes() { awk -v key="$2:" '$1 == key { printf "%.0f", $2 / 1024 }' "/proc/$
 median_max() { sort -n | awk '{ v[NR] = $1 } END { printf "%.1f / %.1f", v[int((NR + 1) / 2)], v[NR] }'; }
 limited() { timeout "$limit" "$@" || echo "> $limit s"; }
 seconds() { awk -v ms="$1" 'BEGIN { if (ms ~ /^[0-9.]+$/) printf "%.2f", ms / 1000; else print ms }'; }
-press() { xdotool mousemove --window "$main" ${at[$1]} click 1; }
 
 # The slowest answer to editing keys: moves, a selection, typing and Backspace at the
 # text's end and at its start (which leave it as it was); at most a minute.
@@ -78,7 +77,7 @@ measure() {  # <name> <executable> <box caption> <kind> <MiB>
   else
     dismiss_box Return "$name $kind $size MiB"
   fi
-  press クリア
+  click クリア
   limited "$probe" settle "$main" -- true >/dev/null
   after=$(megabytes "$app" VmRSS)
   kill "$app" && wait "$app" 2>/dev/null || true

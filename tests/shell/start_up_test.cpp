@@ -18,10 +18,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Sample");
 
-QApplication& App() {
-  return *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(dentaku::StartShowState)
@@ -54,7 +50,7 @@ class StartUpTest : public QObject {
       if (ownFamily) throw dentaku::Exception("フォームを読めません");
       throw std::runtime_error("bad_alloc");
     };
-    QCOMPARE(dentaku::RunGuarded(App(), shell, failingWindow), 0);
+    QCOMPARE(dentaku::RunGuarded(*qApp, shell, failingWindow), 0);
     QVERIFY(onBox.Seen());
     QCOMPARE(seenName, QString(dentaku::kErrorBoxName));
     QCOMPARE(seenTitle, kTitle);
@@ -88,7 +84,7 @@ class StartUpTest : public QObject {
       seenState = shown ? shown->windowState() : Qt::WindowStates();
       if (shown) shown->close();
     });
-    QCOMPARE(dentaku::RunGuarded(App(), shell, window, state), 0);
+    QCOMPARE(dentaku::RunGuarded(*qApp, shell, window, state), 0);
     QVERIFY(visibleWhileRunning);
     QCOMPARE(seenState & (Qt::WindowMaximized | Qt::WindowMinimized), windowState);
     QVERIFY(!shown);  // the run owns the window and ends it

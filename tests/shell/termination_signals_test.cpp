@@ -16,10 +16,6 @@ namespace {
 const QString kTitle = QStringLiteral("Sample");
 const QString kNotice = QStringLiteral("0で割れません。");
 
-QApplication& App() {
-  return *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
-
 // What is on the screen when the signal comes.
 enum class OnScreen { Window, Notice, StartUpFailureBox };
 
@@ -61,7 +57,7 @@ class TerminationSignalsTest : public QObject {
       noticeReturned = true;
     });
     const OnModalBox onBox([signalNumber](QWidget*) { std::raise(signalNumber); });
-    QCOMPARE(dentaku::RunGuarded(App(), shell, window), 0);
+    QCOMPARE(dentaku::RunGuarded(*qApp, shell, window), 0);
     QCOMPARE(onBox.Seen(), onScreen != OnScreen::Window);
     QCOMPARE(noticeReturned, onScreen == OnScreen::Notice);
     QVERIFY(!shown);
