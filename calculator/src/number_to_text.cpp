@@ -77,24 +77,67 @@ void Store16(char* out, Text16 t) {
   StoreBytes<8>(out + 8, t.hi);
 }
 
+// The decimal exponent estimate E for a magnitude of binary exponent e2, which 10^(E - 1)
+// <= 2^e2 < 10^E holds for or fails by one; >> on a negative value rounds toward minus
+// infinity.
+constexpr int DecimalExponentEstimate(int e2) {
+  return ((e2 * 19728) >> 16) + 1;
+}
+
+// E for one binade of normal singles, and the steps ScaleNormal takes for 10^(18 - E): one
+// division by a table power, or one or two multiplications, as 18 - E lies in [-21, 62].
+struct BinadeScaling {
+  int exponent = 0;
+  bool divide = false;
+  int count = 0;
+  NormalExtended steps[2];
+};
+
+// For each biased exponent of a normal single, 1 to 254, the steps recorded from the walk
+// itself; looked up by the exponent field, the first step's power need not wait for E.
+constexpr auto kBinadeScalings = [] {
+  std::array<BinadeScaling, 255> scalings{};
+  for (int biased = 1; biased <= 254; ++biased) {
+    BinadeScaling& s = scalings[static_cast<std::size_t>(biased)];
+    s.exponent = DecimalExponentEstimate(biased - 127);
+    const int k = 18 - s.exponent;
+    s.divide = k < 0;
+    WalkPowersOfTen(0, static_cast<std::uint64_t>(k < 0 ? -k : k), [&s](int, Extended p) {
+      s.steps[s.count++] = NormalMagnitude(p);
+      return 0;
+    });
+    if (s.divide && s.count != 1) throw "a division the display does not take in one step";
+  }
+  return scalings;
+}();
+
 // The significant digits of a finite non-zero single.
 ShownDigits FindShownDigits(std::uint32_t bits) {
-  // 1. The magnitude as a normal extended value; e2 is its exponent, and a subnormal's
-  //    top set bit becomes its leading bit.
+  // 1. The magnitude as a normal extended value, E, and 2. the magnitude scaled by
+  //    10^(18 - E); every step from a single's magnitude (2^-149 to 2^128) stays normal.
+  //    A subnormal's top set bit becomes its leading bit.
   const int biased = static_cast<int>((bits >> 23) & 0xFF);
   const std::uint32_t fraction = bits & 0x7FFFFF;
-  NormalExtended magnitude;
+  int exponent;
+  NormalExtended scaled;
   if (biased != 0) {
-    magnitude = {biased - 127, std::uint64_t{fraction | 0x800000} << 40};
+    const NormalExtended magnitude = {biased - 127, std::uint64_t{fraction | 0x800000} << 40};
+    const BinadeScaling& s = kBinadeScalings[static_cast<std::size_t>(biased)];
+    exponent = s.exponent;
+    if (s.divide) {
+      scaled = DivideNormal(magnitude, s.steps[0]);
+    } else {
+      scaled = MultiplyNormal(magnitude, s.steps[0]);
+      if (s.count == 2) scaled = MultiplyNormal(scaled, s.steps[1]);
+    }
   } else {
     const int width = static_cast<int>(std::bit_width(fraction));
-    magnitude = {width - 150, std::uint64_t{fraction} << (64 - width)};
+    const NormalExtended magnitude = {width - 150, std::uint64_t{fraction} << (64 - width)};
+    exponent = DecimalExponentEstimate(magnitude.exponent);
+    scaled = ScaleNormal(magnitude, 18 - exponent);
   }
-  // 2. The decimal exponent estimate E; >> on a negative value rounds toward minus infinity.
-  int exponent = ((magnitude.exponent * 19728) >> 16) + 1;
-  // 3. t := |v| × 10^(18 - E), rounded to an integer. 18 - E lies in [-21, 62], where every
-  //    step from a single's magnitude (2^-149 to 2^128) stays normal.
-  std::uint64_t t = RoundNormalToUInt64(ScaleNormal(magnitude, 18 - exponent));
+  // 3. t := the scaled magnitude rounded to an integer.
+  std::uint64_t t = RoundNormalToUInt64(scaled);
   // 4. One digit too many: divide by ten and round again.
   if (t >= kTenTo18) {
     t = DivideByTenToEven(t);
