@@ -2,6 +2,7 @@
 // Runs of ASCII digits read a word (eight bytes) at a time; it knows nothing of the syntax
 // of a number.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -98,15 +99,20 @@ struct DigitRun {
   std::uint64_t value = 0;
 };
 
-// The run of digits that starts at position i of the text, valued as it is scanned.
+// The run of digits that starts at position i of the text, valued as it is scanned. The
+// first two words are loaded together, as most runs end within them: the second load then
+// waits for nothing.
 inline DigitRun ReadDigitRun(const TextWords& words, std::size_t i) {
-  DigitRun run;
-  for (;;) {
-    const std::uint64_t word = words.At(i + run.length);
-    const auto count = static_cast<std::size_t>(LeadingDigitCount(word));
-    run.value = run.value * kUInt64PowersOfTen[count] + ValueOfLeadingDigits(word, count);
-    run.length += count;
-    if (count != 8) return run;
+  const std::uint64_t first = words.At(i);
+  const std::uint64_t second = words.At(std::min(i + 8, words.Text().size()));
+  const auto count = static_cast<std::size_t>(LeadingDigitCount(first));
+  DigitRun run{count, ValueOfLeadingDigits(first, count)};
+  if (count != 8) return run;
+  for (std::uint64_t word = second;; word = words.At(i + run.length)) {
+    const auto more = static_cast<std::size_t>(LeadingDigitCount(word));
+    run.value = run.value * kUInt64PowersOfTen[more] + ValueOfLeadingDigits(word, more);
+    run.length += more;
+    if (more != 8) return run;
   }
 }
 
