@@ -23,6 +23,36 @@ struct ShortNumber {
   int power = 0;
 };
 
+// The exponent part that ends the text, read back from its last byte, so that its value
+// does not wait for the digits before it: where it starts, the length of the text when
+// there is none, and its value.
+struct ExponentTail {
+  std::size_t start = 0;
+  int value = 0;
+};
+
+inline ExponentTail ReadExponentTail(std::string_view text) {
+  const std::size_t n = text.size();
+  // The j-th byte from the end, or '\0' before the text.
+  const auto back = [&](std::size_t j) { return j < n ? text[n - 1 - j] : '\0'; };
+  const auto digit = [&](std::size_t j) {
+    return static_cast<unsigned>(static_cast<unsigned char>(back(j))) - '0';
+  };
+  // 1. Up to three digits, the units last.
+  const unsigned d0 = digit(0), d1 = digit(1), d2 = digit(2);
+  const bool one = d0 < 10, two = one && d1 < 10, three = two && d2 < 10;
+  const unsigned magnitude = three ? d2 * 100 + d1 * 10 + d0 : two ? d1 * 10 + d0 : one ? d0 : 0;
+  const std::size_t digits = static_cast<std::size_t>(one) + static_cast<std::size_t>(two) +
+                             static_cast<std::size_t>(three);
+  // 2. A sign or none, and 3. the letter.
+  const char sign = back(digits);
+  const std::size_t signs = sign == '-' || sign == '+' ? 1 : 0;
+  const char letter = back(digits + signs);
+  if (letter != 'E' && letter != 'e') return {n, 0};
+  return {n - 1 - digits - signs,
+          sign == '-' ? -static_cast<int>(magnitude) : static_cast<int>(magnitude)};
+}
+
 // Empty when the text is not of this shape, whatever the general reader makes of it.
 inline std::optional<ShortNumber> ReadShortNumber(const TextWords& words, char separator) {
   const std::string_view text = words.Text();
@@ -44,25 +74,12 @@ inline std::optional<ShortNumber> ReadShortNumber(const TextWords& words, char s
   }
   if ((integer.length == 0 && !point) || integer.length + fraction.length > kExactDigits)
     return std::nullopt;
-  // 4. The exponent: up to three digits stay below 500 until the last, so all are taken.
-  int exponent = 0;
-  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-    bool negativeExponent = false;
-    i += 1 + TakeSign(text, i + 1, negativeExponent);
-    const auto digitAt = [&](std::size_t j) {
-      return j < n ? static_cast<unsigned>(static_cast<unsigned char>(text[j])) - '0' : 10u;
-    };
-    const unsigned d0 = digitAt(i), d1 = digitAt(i + 1), d2 = digitAt(i + 2);
-    const bool one = d0 < 10, two = one && d1 < 10, three = two && d2 < 10;
-    const unsigned magnitude = three ? d0 * 100 + d1 * 10 + d2 : two ? d0 * 10 + d1 : one ? d0 : 0;
-    exponent = negativeExponent ? -static_cast<int>(magnitude) : static_cast<int>(magnitude);
-    i += static_cast<std::size_t>(one) + static_cast<std::size_t>(two) +
-         static_cast<std::size_t>(three);
-  }
-  // 5. Nothing may follow, not even a blank.
-  if (i != n) return std::nullopt;
+  // 4. The exponent, or nothing, must follow at once. Read from the end, it may also start
+  //    with a separator that is an exponent letter; such texts go to the general reader.
+  const ExponentTail exponent = ReadExponentTail(text);
+  if (i != exponent.start) return std::nullopt;
   number.digits = integer.value * kUInt64PowersOfTen[fraction.length] + fraction.value;
-  number.power = exponent - static_cast<int>(fraction.length);
+  number.power = exponent.value - static_cast<int>(fraction.length);
   return number;
 }
 

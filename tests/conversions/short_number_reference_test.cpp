@@ -81,8 +81,8 @@ TEST(ShortNumberReference, AgreesOnEveryShortText) {
 }
 
 // Whether each text takes the shortcut: the display's texts do, and on either side of each
-// limit of its shape (19 digits, three exponent digits, nothing around) one does and one
-// does not.
+// limit of its shape (19 digits, three exponent digits, nothing around, a separator that
+// could start the exponent) one does and one does not.
 TEST(ShortNumberReference, EdgesOfTheShape) {
   struct Case {
     const char* text;
@@ -111,7 +111,9 @@ TEST(ShortNumberReference, EdgesOfTheShape) {
       {" 5", ' ', false},
       {"- 5", ' ', true},
       {"5 ", ' ', true},
-      {"1E5", 'E', true},
+      // A separator that is an exponent letter leaves the text to the general reader.
+      {"1E5", 'E', false},
+      {"1E5", 'e', true},
       {"-1-5e-5", '-', true},
       {"1e5x", '.', false},
       {"", '.', false},
