@@ -77,9 +77,8 @@ void Store16(char* out, Text16 t) {
   StoreBytes<8>(out + 8, t.hi);
 }
 
-// The decimal exponent estimate E for a magnitude of binary exponent e2, which 10^(E - 1)
-// <= 2^e2 < 10^E holds for or fails by one; >> on a negative value rounds toward minus
-// infinity.
+// The decimal exponent estimate E for magnitudes of binary exponent e2, at most one too
+// low, which step 4 mends; >> on a negative value rounds toward minus infinity.
 constexpr int DecimalExponentEstimate(int e2) {
   return ((e2 * 19728) >> 16) + 1;
 }

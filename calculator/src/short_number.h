@@ -1,5 +1,5 @@
 #pragma once
-// Reads the texts of the display's own shape in one pass: a sign or none, at most 19 digits
+// Reads the texts of the display's own shape quickly: a sign or none, at most 19 digits
 // with at most one separator among them, and an exponent letter with a sign or none and at
 // most three digits, nothing before or after. Any other text it leaves to the general
 // reader in number_syntax.h, so it refuses nothing.
@@ -74,8 +74,9 @@ inline std::optional<ShortNumber> ReadShortNumber(const TextWords& words, char s
   }
   if ((integer.length == 0 && !point) || integer.length + fraction.length > kExactDigits)
     return std::nullopt;
-  // 4. The exponent, or nothing, must follow at once. Read from the end, it may also start
-  //    with a separator that is an exponent letter; such texts go to the general reader.
+  // 4. The exponent, or nothing, must follow at once. Read from the end, a separator that
+  //    is an exponent letter looks like the exponent's start; such texts go to the general
+  //    reader.
   const ExponentTail exponent = ReadExponentTail(text);
   if (i != exponent.start) return std::nullopt;
   number.digits = integer.value * kUInt64PowersOfTen[fraction.length] + fraction.value;
