@@ -45,12 +45,12 @@ inline ExponentTail ReadExponentTail(std::string_view text) {
   const std::size_t digits = static_cast<std::size_t>(one) + static_cast<std::size_t>(two) +
                              static_cast<std::size_t>(three);
   // 2. A sign or none, and 3. the letter.
-  const char sign = back(digits);
-  const std::size_t signs = sign == '-' || sign == '+' ? 1 : 0;
+  bool negative = false;
+  const std::size_t signs = digits < n ? TakeSign(text, n - 1 - digits, negative) : 0;
   const char letter = back(digits + signs);
   if (letter != 'E' && letter != 'e') return {n, 0};
   return {n - 1 - digits - signs,
-          sign == '-' ? -static_cast<int>(magnitude) : static_cast<int>(magnitude)};
+          negative ? -static_cast<int>(magnitude) : static_cast<int>(magnitude)};
 }
 
 // Empty when the text is not of this shape, whatever the general reader makes of it.
