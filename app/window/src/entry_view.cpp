@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "window/shell_services.h"
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 namespace dentaku {
 

@@ -16,7 +16,7 @@
 #include "window/accessible_role.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 namespace dentaku {
 

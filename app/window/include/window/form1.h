@@ -7,7 +7,7 @@
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
 #include "window/shell_services.h"
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 class QPushButton;
 

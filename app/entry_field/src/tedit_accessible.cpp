@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "edit_history.h"
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 namespace dentaku {
 

@@ -11,7 +11,7 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 using namespace Qt::Literals::StringLiterals;
 

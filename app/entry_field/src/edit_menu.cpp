@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-#include "window/tedit.h"
+#include "entry_field/tedit.h"
 
 namespace dentaku {
 
