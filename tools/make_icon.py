@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Draws the program icon MAINICON: a small calculator in the 16-colour Windows
-palette. Writes the XPM (compiled into the program as its fallback window icon) and the
-ICO (Windows resource) from the 32x32 picture, and the hicolor theme's PNGs at every
-size the desktop asks for. Standard library only; run it again after changing a
-picture:
+palette. Writes the XPM (compiled into the program as its fallback window icon) from the
+32x32 picture, the ICO (Windows resource) with the 32x32 picture first and then 16, 24,
+48 and 256, and the hicolor theme's PNGs at every size the desktop asks for. Standard
+library only; run it again after changing a picture:
 
     python3 tools/make_icon.py app/resources/icons
 """
@@ -154,26 +154,44 @@ def png(px):
             + chunk(b"IEND", b""))
 
 
-def ico(px):
-    """One 32x32 4-bit image: BITMAPINFOHEADER, palette, XOR rows bottom-up, AND mask."""
+def bmp_image(px):
+    """A 4-bit icon image: BITMAPINFOHEADER (twice the height: XOR and AND mask),
+    palette, XOR rows bottom-up, AND mask; every row padded to 32 bits."""
     size = len(px)
+    mask_bytes = (size + 31) // 32 * 4
     xor = bytearray()
     mask = bytearray()
     for row in reversed(px):
         idx = [0 if p is None else p for p in row]
-        for i in range(0, size, 2):
-            xor.append(idx[i] << 4 | idx[i + 1])
+        line = bytearray(idx[i] << 4 | idx[i + 1] for i in range(0, size, 2))
+        xor += line + bytes(-len(line) % 4)
         bits = 0
         for p in row:
             bits = bits << 1 | (p is None)
-        mask += bits.to_bytes(4, "big")
+        mask += (bits << (mask_bytes * 8 - size)).to_bytes(mask_bytes, "big")
     palette = bytes(b for (r, g, b_) in PALETTE for b in (b_, g, r, 0))
     header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0,
                          len(xor) + len(mask), 0, 0, 16, 0)
-    image = header + palette + bytes(xor) + bytes(mask)
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack(
-        "<BBBBHHII", size, size, 16, 0, 1, 4, len(image), 6 + 16)
-    return directory + image
+    return header + palette + bytes(xor) + bytes(mask)
+
+
+# The Windows icon's images in the order the file holds them: the 32x32 picture first,
+# as the icon always was, then the sizes Explorer, the Start menu and the taskbar pick
+# at other densities. 256 is a PNG, as Windows stores that size; the rest are bitmaps.
+ICO_SIZES = [32, 16, 24, 48, 256]
+
+
+def ico():
+    """The ICO file: ICONDIR, one ICONDIRENTRY an image (0 stands for 256), images."""
+    images = [png(scaled(size)) if size == 256 else bmp_image(scaled(size))
+              for size in ICO_SIZES]
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, image in zip(ICO_SIZES, images):
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4,
+                                 len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)
 
 
 def xpm(px):
@@ -192,9 +210,8 @@ def xpm(px):
 
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    icon = parse(PICTURE_32)
-    (out / "mainicon.ico").write_bytes(ico(icon))
-    (out / "mainicon.xpm").write_text(xpm(icon))
+    (out / "mainicon.ico").write_bytes(ico())
+    (out / "mainicon.xpm").write_text(xpm(parse(PICTURE_32)))
     for size in HICOLOR_SIZES:
         folder = out / "hicolor" / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
