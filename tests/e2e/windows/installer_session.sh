@@ -64,7 +64,7 @@ expect_value() {  # <name> <value as reg export writes it>
 uninstalled() { [ ! -e "$folder" ] && ! "$wine" reg query "$key" >/dev/null 2>&1; }
 # Starts a command that starts the program, and computes 12 + 5 in its window.
 start_and_compute() {  # <what> <wine arguments...>
-  printf '#!/bin/sh\nexec %q' "$wine" >"$work/launch"
+  printf '#!/bin/bash\nexec %q' "$wine" >"$work/launch"
   printf ' %q' "${@:2}" >>"$work/launch"
   chmod +x "$work/launch"
   start_program "$work/launch"
@@ -73,6 +73,7 @@ start_and_compute() {  # <what> <wine arguments...>
 no_form1() { ! xdotool search --name '^Form1$' 2>/dev/null | grep -q .; }
 close_expecting_exit_0() {  # <what>
   xdotool key --clearmodifiers alt+F4
+  timeout 20 tail --pid="$app" -f /dev/null || fail "$1: the program did not end"
   local status=0
   wait "$app" || status=$?
   [ "$status" -eq 0 ] || fail "$1: exit code $status"
