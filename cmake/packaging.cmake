@@ -52,7 +52,23 @@ install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 
-# 4. The package. Depends: what dpkg-shlibdeps finds the program linked against, and a
+# 4. AppStream 1.0 (Debian 13) fails the metainfo for want of a reverse-DNS id and a
+#    homepage, which lintian reports from there on; the override says why. Only for that
+#    AppStream: Debian 12's lintian knows no such tag and calls an override for it an error.
+find_program(APPSTREAMCLI appstreamcli)
+set(DENTAKU_APPSTREAM_VERSION 0)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE version_text ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" DENTAKU_APPSTREAM_VERSION "${version_text}")
+endif()
+set(DENTAKU_LINTIAN_OVERRIDES "")
+if(DENTAKU_APPSTREAM_VERSION VERSION_GREATER_EQUAL 1.0)
+  set(DENTAKU_LINTIAN_OVERRIDES ${CMAKE_INSTALL_DATADIR}/lintian/overrides/dentaku)
+  install(FILES app/resources/dentaku.lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME dentaku)
+endif()
+
+# 5. The package. Depends: what dpkg-shlibdeps finds the program linked against, and a
 #    font with the Japanese captions and messages, which are boxes of tofu without one.
 #    Recommends: Qt's own texts in the user's language, and Qt's Wayland platform.
 set(CPACK_GENERATOR DEB)

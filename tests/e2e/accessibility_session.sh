@@ -29,7 +29,7 @@ step "3"
 #    it does.
 atspi tree >"$artifacts/accessibility_tree.txt" || fail "the tree could not be read"
 for control in "${!spoken[@]}"; do
-  role="push button"
+  role="push button"  # atspi.py's words for the role numbers
   [ "$control" = Edit1 ] && role=text
   line="$role|${spoken[$control]}|${described[$control]}"
   grep -qxF "$line" "$artifacts/accessibility_tree.txt" || fail "the tree lacks $control: $line"

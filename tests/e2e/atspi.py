@@ -1,7 +1,8 @@
 """The moves an assistive tool makes on the calculator over the accessibility bus.
 
     atspi.py <application> tree               role|name|description of every object in
-                                              the main window, then of every window
+                                              the main window, then of every window,
+                                              the role in this tool's words (ROLE_WORDS)
     atspi.py <application> type <name> <text> replace the text of the object so named
     atspi.py <application> text <name>        print its text
     atspi.py <application> press <name>       press the button so named in the main window
@@ -9,8 +10,9 @@
     atspi.py <application> dismiss <caption>  press the alert's one button
 
 Objects are found by role and accessible name, never by widget class, so the entry may
-be any widget that offers the Text and EditableText interfaces. Exit status 1 when the
-object is not there (yet), 2 on a wrong call.
+be any widget that offers the Text and EditableText interfaces; roles by their number,
+never by the name the library gives them. Exit status 1 when the object is not there
+(yet), 2 on a wrong call.
 """
 
 import sys
@@ -19,6 +21,21 @@ import time
 import pyatspi
 
 MAIN_WINDOW = "Form1"
+
+# AT-SPI's role numbers (AtspiRole, atspi-constants.h), which the bus carries and which
+# hold across releases; the library's names for them do not (at-spi2-core 2.56 calls a
+# push button "button", 2.46 "push button"). The words are this tool's own, for its tree.
+ALERT, FRAME, LABEL, PUSH_BUTTON, TEXT = 2, 23, 29, 43, 61
+ROLE_WORDS = {ALERT: "alert", FRAME: "frame", LABEL: "label", PUSH_BUTTON: "push button",
+              TEXT: "text"}
+
+
+def role_word(role):
+    return ROLE_WORDS.get(role, f"role {role}")
+
+
+def role_of(accessible):
+    return int(accessible.getRole())
 
 
 class Missing(Exception):
@@ -46,16 +63,16 @@ def descendants(root):
 def window(app, role, caption):
     for index in range(app.childCount):
         candidate = app.getChildAtIndex(index)
-        if candidate is not None and candidate.getRoleName() == role and candidate.name == caption:
+        if candidate is not None and role_of(candidate) == role and candidate.name == caption:
             return candidate
-    raise Missing(f"no {role} named {caption}")
+    raise Missing(f"no {role_word(role)} named {caption}")
 
 
 def named(root, name, role=None):
     for candidate in descendants(root):
-        if candidate.name == name and (role is None or candidate.getRoleName() == role):
+        if candidate.name == name and (role is None or role_of(candidate) == role):
             return candidate
-    raise Missing(f"no {role or 'object'} named {name}")
+    raise Missing(f"no {'object' if role is None else role_word(role)} named {name}")
 
 
 def released(button):
@@ -86,36 +103,36 @@ def text_of(accessible):
 
 
 def tree(app):
-    for accessible in descendants(window(app, "frame", MAIN_WINDOW)):
-        print(f"{accessible.getRoleName()}|{accessible.name}|{accessible.description}")
+    for accessible in descendants(window(app, FRAME, MAIN_WINDOW)):
+        print(f"{role_word(role_of(accessible))}|{accessible.name}|{accessible.description}")
     for index in range(app.childCount):
         top = app.getChildAtIndex(index)
-        print(f"{top.getRoleName()}|{top.name}|{top.description}")
+        print(f"{role_word(role_of(top))}|{top.name}|{top.description}")
 
 
 def type_in(app, name, text):
-    entry = named(window(app, "frame", MAIN_WINDOW), name)
+    entry = named(window(app, FRAME, MAIN_WINDOW), name)
     if not entry.queryEditableText().setTextContents(text):
         raise Missing(f"{name} refused the text")
 
 
 def read(app, name):
-    print(text_of(named(window(app, "frame", MAIN_WINDOW), name)))
+    print(text_of(named(window(app, FRAME, MAIN_WINDOW), name)))
 
 
 def press_in_window(app, name):
-    press(named(window(app, "frame", MAIN_WINDOW), name, "push button"))
+    press(named(window(app, FRAME, MAIN_WINDOW), name, PUSH_BUTTON))
 
 
 def alert(app, caption):
-    for accessible in descendants(window(app, "alert", caption)):
-        if accessible.getRoleName() == "label" and accessible.name:
+    for accessible in descendants(window(app, ALERT, caption)):
+        if role_of(accessible) == LABEL and accessible.name:
             print(accessible.name)
 
 
 def dismiss(app, caption):
-    alert_window = window(app, "alert", caption)
-    buttons = [b for b in descendants(alert_window) if b.getRoleName() == "push button"]
+    alert_window = window(app, ALERT, caption)
+    buttons = [b for b in descendants(alert_window) if role_of(b) == PUSH_BUTTON]
     if len(buttons) != 1:
         raise Missing(f"the alert has {len(buttons)} buttons")
     press(buttons[0])

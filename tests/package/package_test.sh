@@ -2,9 +2,9 @@
 # Builds the Debian package as the README says, from a build of the program alone, and
 # checks what a user and Debian's tools would: lintian, the control fields, the files,
 # the hardening, and that apt can install it here.
-#   package_test.sh <source folder> <work folder> <version>
+#   package_test.sh <source folder> <work folder> <version> [<lintian overrides' path>]
 set -euo pipefail
-source=$1 work=$2 version=$3
+source=$1 work=$2 version=$3 overrides=${4:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # 1. The package preset's build in a folder of its own, then cpack. A second run only
@@ -30,8 +30,9 @@ done
 [ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] ||
   fail "Recommends: $(field Recommends)"
 
-# 4. Exactly these files, and the metainfo's newest release is this version.
-expected=$(sort <<'LIST'
+# 4. Exactly these files (and lintian's overrides where AppStream wants them), and the
+#    metainfo's newest release is this version.
+expected=$({ [ -z "$overrides" ] || echo "./usr/$overrides"; cat <<'LIST'; } | sort
 ./usr/bin/dentaku
 ./usr/share/applications/dentaku.desktop
 ./usr/share/doc/dentaku/changelog.gz

@@ -66,6 +66,17 @@ SeenBox LookAt(QWidget* box) {
   return seen;
 }
 
+// Asks for a box's interface as soon as its title changes, as Qt 6.8 does and an
+// assistive tool may. Qt keeps the first interface it makes, so a role installed any
+// later is lost, on every Qt.
+class AskOnTitleChange : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowTitleChange) QAccessible::queryAccessibleInterface(watched);
+    return false;
+  }
+};
+
 enum class CloseWay { Enter, Escape, Space, Click, CloseRequest };
 
 void CloseNotice(QWidget* box, CloseWay way) {
@@ -116,7 +127,12 @@ Q_DECLARE_METATYPE(CloseWay)
 class BoxesTest : public QObject {
   Q_OBJECT
 
+  AskOnTitleChange askOnTitleChange_;
+
  private slots:
+  // Before the first box of this process is built, by the first row below.
+  void initTestCase() { qApp->installEventFilter(&askOnTitleChange_); }
+
   void ErrorBoxShowsFailure_data() {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<QString>("text");

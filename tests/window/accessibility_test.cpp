@@ -22,12 +22,28 @@ bool Press(QPushButton* button) {
   return clicks.wait();
 }
 
+// Asks for a window's interface as soon as its title changes, as Qt 6.8 does and an
+// assistive tool may. Qt keeps the first interface it makes, so a role installed any
+// later is lost, on every Qt.
+class AskOnTitleChange : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowTitleChange) QAccessible::queryAccessibleInterface(watched);
+    return false;
+  }
+};
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
+  AskOnTitleChange askOnTitleChange_;
+
  private slots:
+  // Before the first form of this process is built, by the first row below.
+  void initTestCase() { qApp->installEventFilter(&askOnTitleChange_); }
+
   void rolesNamesDescriptions_data() {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QAccessible::Role>("role");

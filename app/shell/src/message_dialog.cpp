@@ -59,10 +59,11 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowCloseButtonHint),
       text_(new QLabel(WithBreakOpportunities(text), this)) {
+  // Screen readers announce an alert with its text as soon as it appears. Installed
+  // before the title is set, which makes Qt 6.8 build the box's interface for good.
+  InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
-  // Screen readers announce an alert with its text as soon as it appears.
-  InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();
   // No icon in the title bar; a null icon would fall back to the application's.
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);

@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "entry_field/tedit.h"
 #include "entry_view.h"
 #include "tbutton.h"
 #include "window/accessible_role.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
-#include "entry_field/tedit.h"
 
 namespace dentaku {
 
@@ -56,11 +56,12 @@ TForm1::TForm1(ShellServices& shell, CalculatorState& state, QWidget* parent)
 // The window's own properties; its font decides the density ratio, which is returned
 // as the measured text height.
 int TForm1::ApplyWindowProperties() {
+  // A frame, installed before anything asks for the window's interface: Qt keeps the
+  // first one it makes, and Qt 6.8 makes it as soon as the title is set.
+  InstallAccessibleRole<TForm1, QAccessible::Window>();
   setObjectName(QString::fromUtf8(kForm1Window.name));
   setWindowTitle(QString::fromUtf8(kForm1Window.caption));
-  // A frame named by its caption, also while minimised, when Qt would name it by the
-  // icon text.
-  InstallAccessibleRole<TForm1, QAccessible::Window>();
+  // Named by its caption, also while minimised, when Qt would name it by the icon text.
   setAccessibleName(windowTitle());
   InstallFormFontSubstitutes();
   setFont(WindowFont());

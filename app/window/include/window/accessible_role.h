@@ -12,7 +12,8 @@ namespace dentaku {
 template <class Widget, QAccessible::Role kRole>
 void InstallAccessibleRole() {
   // Qt asks the factories with the class names of an object from the most derived up,
-  // so this one answers before Qt's own for the base class does. Once per process.
+  // so this one answers before Qt's own for the base class does. Once per process, and
+  // before anything can ask for such a widget's interface: Qt keeps the first it makes.
   static const bool installed = [] {
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
       if (key != QLatin1StringView(Widget::staticMetaObject.className()) || !object->isWidgetType())
