@@ -1,7 +1,9 @@
 // The window as built from its form description at 96 dpi: geometry, fonts, colours,
-// the client area's scrolling, the entry's length.
+// the client area's scrolling, the entry's length; and the captions' weight at other
+// densities.
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -16,6 +18,47 @@ QString CaptionOf(const QString& name) {
   for (const dentaku::ControlDescription& control : dentaku::kForm1Controls)
     if (QString::fromUtf8(control.name) == name) return QString::fromUtf8(control.caption);
   return {};
+}
+
+// The thickness of the bars of "=" in a picture of it: the ink that a vertical line
+// through the glyph's middle crosses, each pixel counted by how dark it is against the
+// face beside the glyph on its row, shared among the bars crossed.
+double BarThickness(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
+  // 1. The glyph's columns: its dark pixels in the middle half, where no frame lies.
+  const QRect middle(image.width() / 4, image.height() / 4, image.width() / 2, image.height() / 2);
+  int left = image.width();
+  int right = -1;
+  for (int y = middle.top(); y <= middle.bottom(); ++y)
+    for (int x = middle.left(); x <= middle.right(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  // 2. Down the middle column.
+  const int x = (left + right) / 2;
+  double ink = 0;
+  int bars = 0;
+  bool inBar = false;
+  for (int y = middle.top(); right >= 0 && y <= middle.bottom(); ++y) {
+    const double face = qGray(image.pixel(middle.left(), y));
+    const double share = std::clamp((face - qGray(image.pixel(x, y))) / face, 0.0, 1.0);
+    ink += share;
+    if (share > 0.5 && !inBar) ++bars;
+    inBar = share > 0.5;
+  }
+  return bars > 0 ? ink / bars : 0;
+}
+
+// "=" in the font, black on white.
+QImage EqualsSign(const QFont& font) {
+  QImage image(81, 41, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("="));
+  return image;
 }
 
 }  // namespace
@@ -80,6 +123,37 @@ class FormLayoutTest : public QObject {
     const QColor face = f.form.palette().color(QPalette::Button);
     for (QPoint at : {QPoint(5, 5), QPoint(110, 100), QPoint(215, 230)})
       QCOMPARE(image.pixelColor(at * image.devicePixelRatio()), face);
+  }
+
+  // At a higher density (Xft.dpi, QT_SCALE_FACTOR) the painter scales the captions up;
+  // their strokes must stay the bold face's, scaled: the bars of "=" within a quarter of
+  // what bold adds to the regular face, at that density.
+  void captionsStayBoldAtEveryDensity_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+  }
+  void captionsStayBoldAtEveryDensity() {
+    QFETCH(qreal, ratio);
+    FormFixture f;
+    f.form.show();
+    QPushButton* equals = f.ButtonCaptioned(QStringLiteral("="));
+    QVERIFY(equals);
+    QFont regular = equals->font();
+    regular.setBold(false);
+    const double bold = BarThickness(EqualsSign(equals->font()));
+    const double boldAdds = bold - BarThickness(EqualsSign(regular));
+    QVERIFY2(boldAdds > 0.5, qPrintable(QStringLiteral("bold adds %1 px").arg(boldAdds)));
+    QImage image(equals->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    equals->render(&image);
+    const double bars = BarThickness(image);
+    QVERIFY2(qAbs(bars - ratio * bold) <= ratio * boldAdds / 4,
+             qPrintable(QStringLiteral("bars of %1 px where the bold face's are %2 px, scaled")
+                            .arg(bars)
+                            .arg(ratio * bold)));
   }
 
   void scaling_data() {
