@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Drives the installed program under a private X server and window manager as a person
 # would: real key and mouse events, results read back through the clipboard.
-#   desktop_session.sh <install prefix> <form table> <artifact folder>
+#   desktop_session.sh <install prefix> <form table> <artifact folder> <e2e_bar_thickness>
 set -euo pipefail
 
 prefix=$1
+bar_thickness=$4
 . "$(dirname "$0")/x_session.sh" "$2" "$3"
 
 # Waits for the program to end and checks that it ended with exit code 0.
@@ -58,4 +59,40 @@ wait_until box_window || fail "abc: no error box before SIGTERM"
 kill -TERM "$app"
 expect_clean_exit "SIGTERM with the error box open"
 box_is_gone || fail "the error box outlived the program"
+
+step "7"
+# 7. The captions keep their bold at other densities: started at 1.5x (QT_SCALE_FACTOR)
+#    and at 2x (Xft.dpi 192 in the X resources), the bars of "=" are those at 1x scaled,
+#    within a tenth (glyphs that Qt scaled up came out a seventh to a fifth thinner).
+equals_bars() {  # <scale>: the bars of "=" in a screenshot of the window at that scale
+  local shot="$artifacts/captions_${1}x.png" stretch
+  import -window "$main" "$shot" || return 1
+  stretch=$(awk -v k="$1" -v centre="${at[=]}" 'BEGIN {
+    split(centre, c, " "); w = int(60 * k); h = int(30 * k)
+    printf "%d %d %d %d", c[1] * k - w / 2, c[2] * k - h / 2, w, h }')
+  # shellcheck disable=SC2086 # the stretch is four numbers
+  "$bar_thickness" "$shot" $stretch
+}
+bars_at_scale() {  # <scale> <expected>
+  local bars
+  bars=$(equals_bars "$1") || return 1
+  awk -v k="$1" -v got="$bars" -v want="$2" 'BEGIN {
+    d = got - want; exit !(want > 0 && (d < 0 ? -d : d) <= want / 10) }'
+}
+start_program "$work/SAMPLE.EXE"
+wait_until equals_bars 1 || fail "no caption '=' at 1x"
+bars_1x=$(equals_bars 1)
+kill -TERM "$app" && expect_clean_exit "SIGTERM at 1x"
+QT_SCALE_FACTOR=1.5 start_program "$work/SAMPLE.EXE"
+want=$(awk -v t="$bars_1x" 'BEGIN { print 1.5 * t }')
+wait_until bars_at_scale 1.5 "$want" ||
+  fail "at 1.5x the bars of '=' are $(equals_bars 1.5) px, not ${bars_1x} px scaled ($want)"
+kill -TERM "$app" && expect_clean_exit "SIGTERM at 1.5x"
+xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+start_program "$work/SAMPLE.EXE"
+want=$(awk -v t="$bars_1x" 'BEGIN { print 2 * t }')
+wait_until bars_at_scale 2 "$want" ||
+  fail "at Xft.dpi 192 the bars of '=' are $(equals_bars 2) px, not ${bars_1x} px scaled ($want)"
+kill -TERM "$app" && expect_clean_exit "SIGTERM at 2x"
+xprop -root -remove RESOURCE_MANAGER
 echo "PASS"

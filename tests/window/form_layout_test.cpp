@@ -8,9 +8,12 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "bar_thickness.h"
 #include "form_fixture.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
+
+using dentaku::testing::BarThickness;
 
 namespace {
 
@@ -18,36 +21,6 @@ QString CaptionOf(const QString& name) {
   for (const dentaku::ControlDescription& control : dentaku::kForm1Controls)
     if (QString::fromUtf8(control.name) == name) return QString::fromUtf8(control.caption);
   return {};
-}
-
-// The thickness of the bars of "=" in a picture of it: the ink that a vertical line
-// through the glyph's middle crosses, each pixel counted by how dark it is against the
-// face beside the glyph on its row, shared among the bars crossed.
-double BarThickness(const QImage& picture) {
-  const QImage image = picture.convertToFormat(QImage::Format_Grayscale8);
-  // 1. The glyph's columns: its dark pixels in the middle half, where no frame lies.
-  const QRect middle(image.width() / 4, image.height() / 4, image.width() / 2, image.height() / 2);
-  int left = image.width();
-  int right = -1;
-  for (int y = middle.top(); y <= middle.bottom(); ++y)
-    for (int x = middle.left(); x <= middle.right(); ++x)
-      if (qGray(image.pixel(x, y)) < 128) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
-  // 2. Down the middle column.
-  const int x = (left + right) / 2;
-  double ink = 0;
-  int bars = 0;
-  bool inBar = false;
-  for (int y = middle.top(); right >= 0 && y <= middle.bottom(); ++y) {
-    const double face = qGray(image.pixel(middle.left(), y));
-    const double share = std::clamp((face - qGray(image.pixel(x, y))) / face, 0.0, 1.0);
-    ink += share;
-    if (share > 0.5 && !inBar) ++bars;
-    inBar = share > 0.5;
-  }
-  return bars > 0 ? ink / bars : 0;
 }
 
 // "=" in the font, black on white.
