@@ -47,11 +47,13 @@ class FormLayoutTest : public QObject {
     QCOMPARE(f.form.pos(), QPoint(192, 114));
     // The offscreen platform reports no frame: the client area of a usual frame.
     QCOMPARE(f.form.size(), QSize(224, 240));
-    QCOMPARE(f.form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     QCOMPARE(f.form.font().pixelSize(), 12);
     QVERIFY(!f.form.font().bold());
-    QVERIFY(
-        QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(f.form.font()).family()));
+    // The form's face, or where it is not installed its stand-in, asked for by its own
+    // name: the font system matches it as it is, with no search for another.
+    const QString asked = f.form.font().family();
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(asked), qPrintable(asked));
+    QCOMPARE(QFontInfo(f.form.font()).family(), asked);
   }
 
   void controls_data() {
@@ -78,7 +80,7 @@ class FormLayoutTest : public QObject {
     QVERIFY(control);
     // Client-area coordinates, which the canvas shares while nothing is scrolled.
     QCOMPARE(QRect(control->mapTo(&f.form, QPoint(0, 0)), control->size()), geometry);
-    QCOMPARE(control->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(control->font().family(), f.form.font().family());
     QCOMPARE(control->font().pixelSize(), fontPixels);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->focusPolicy(), Qt::StrongFocus);

@@ -1,6 +1,7 @@
 #pragma once
-// The form's two fonts and the density ratio taken from the window font. It picks a
-// substitute face through Qt's substitution table and leaves the request's name alone.
+// The form's two fonts and the density ratio taken from the window font. Where the
+// form's face is not installed they ask for the proportional Japanese Gothic that stands
+// in for it, by its own name; nothing is installed but Qt's substitution table.
 
 #include <QFont>
 
