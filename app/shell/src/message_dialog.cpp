@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "window/accessible_role.h"
+#include "window/form_fonts.h"
 
 namespace dentaku {
 
@@ -60,6 +61,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
                          Qt::WindowCloseButtonHint),
       text_(new QLabel(WithBreakOpportunities(text), this)) {
   setWindowTitle(title);
+  setFont(MessageFont());
   setWindowModality(Qt::ApplicationModal);
   // Screen readers announce an alert with its text as soon as it appears.
   InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -69,6 +70,17 @@ QFont WindowFont() {
 
 QFont ButtonFont(int measuredTextHeight) {
   return FormFont(Scaled(kButtonFontPixels, measuredTextHeight), true);
+}
+
+QFont MessageFont() {
+#ifdef Q_OS_WIN
+  return QGuiApplication::font();  // Windows' own message font
+#else
+  QFont font = QGuiApplication::font();
+  if (const QString standIn = InstalledStandIn(QFontDatabase::families()); !standIn.isEmpty())
+    font.setFamily(standIn);
+  return font;
+#endif
 }
 
 // The text height of the form's face is its cell height, and that face has no internal
