@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "accessibility/blocked_window.h"
 #include "edit_history.h"
 #include "entry_field/tedit.h"
 
@@ -60,11 +61,12 @@ QString BaseSearch(const QAccessibleTextInterface& text, Direction direction, in
 
 // The field as assistive technology sees it; it holds nothing and edits only through
 // the field's own calls.
-class TEditAccessible : public QAccessibleWidget,
+class TEditAccessible : public UnavailableWhileBlocked<QAccessibleWidget>,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
-  explicit TEditAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit TEditAccessible(TEdit* edit)
+      : UnavailableWhileBlocked(edit, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -84,7 +86,7 @@ class TEditAccessible : public QAccessibleWidget,
       QAccessibleWidget::setText(type, text);
   }
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = UnavailableWhileBlocked::state();
     state.editable = true;
     state.selectableText = true;
     return state;

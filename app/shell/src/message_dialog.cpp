@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "accessibility/blocked_window.h"
 #include "window/accessible_role.h"
 #include "window/form_fonts.h"
 
@@ -132,7 +133,9 @@ void MessageDialog::ShowAndWait() {
   QEventLoop loop;
   connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
   show();
+  AnnounceAvailabilityAround(*this);
   loop.exec(QEventLoop::DialogExec);
+  AnnounceAvailabilityAround(*this);
 }
 
 void MessageDialog::ShowAgain() {

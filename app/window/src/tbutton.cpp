@@ -6,9 +6,12 @@
 #include <QTransform>
 #include <utility>
 
+#include "tbutton_accessible.h"
+
 namespace dentaku {
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
+  InstallTButtonAccessibility();
   // Only the button with the focus shows the default frame; QPushButton gives an
   // auto-default button that frame while it has the focus, also outside a dialog.
   setAutoDefault(true);

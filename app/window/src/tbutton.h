@@ -8,6 +8,8 @@
 namespace dentaku {
 
 class TButton : public QPushButton {
+  Q_OBJECT
+
  public:
   explicit TButton(QWidget* parent);
 
