@@ -34,6 +34,20 @@ step "3"
 # 3. A person's moves at the calculator (x_session.sh): a calculation, both boxes centred
 #    and dismissed every way, held keys, a pasted MiB.
 calculator_moves
+# An Enter that closed the notice at its press and is released while the bare desktop
+# has the keyboard for a moment reaches no window of the program; the next Enter on "÷"
+# opens the notice again all the same.
+root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+click クリア && enter 5 && click ÷ && enter 0 && click ÷
+box=$(wait_until box_window && box_window) || fail "no notice to close with a held Enter"
+wait_until active_is "$box" || fail "the notice is not active"
+xdotool keydown Return
+wait_until box_is_gone || fail "Enter pressed did not close the notice"
+wait_until active_is "$main" || fail "the main window did not get the activation back"
+xdotool mousemove 1000 760 windowfocus "$root" keyup Return windowactivate --sync "$main"
+enter 0 && xdotool key Tab Tab Tab Tab Return  # from the entry to "÷"
+dismiss_box Return "the notice after an Enter released on the desktop"
+expect_entry 5 "after the notice"
 
 step "4"
 # 4. Closing the window ends the program with exit code 0.

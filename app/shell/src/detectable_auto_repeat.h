@@ -15,11 +15,17 @@ namespace dentaku {
 // server agreed; false off X11.
 bool AskForDetectableAutoRepeat();
 
+// Asks the X server for XInput's raw key releases as well, which it sends whichever
+// window has the keyboard: a release that comes while a closing box hands the focus on
+// reaches no window of the program. Returns whether it could ask; false off X11.
+bool SelectRawKeyReleases();
+
 // A key release as the X server sent it: the key code, which Qt's key events carry as
 // their native scan code, and the server's time in milliseconds.
 struct X11KeyRelease {
   quint32 keyCode;
   quint32 time;
+  bool raw;  // a raw release, which only the program itself asked for
 };
 
 // The key release that one of Qt's native events reports; none for any other event, and

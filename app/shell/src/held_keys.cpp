@@ -42,7 +42,10 @@ HeldKeys::HeldKeys(QGuiApplication& application, Repeats repeats)
   application.installEventFilter(this);
   // Where repeats come as presses, only the server's releases tell a repeat from a
   // press that follows a release Qt never handed on.
-  if (repeats_ == Repeats::AsPresses) application.installNativeEventFilter(this);
+  if (repeats_ == Repeats::AsPresses) {
+    SelectRawKeyReleases();
+    application.installNativeEventFilter(this);
+  }
   // A key released while another application has the keyboard sends its release there.
   connect(&application, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
@@ -56,8 +59,9 @@ bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qin
     QList<quint32>& times = releasedAt_[ScanCodeIdentity(release->keyCode)];
     if (times.size() == kReleasesKept) times.removeFirst();
     times.append(release->time);
+    return release->raw;  // Qt has no use for what it never asked for
   }
-  return false;  // Qt handles the event as ever
+  return false;
 }
 
 bool HeldKeys::ReleasedBetween(quint64 key, quint32 from, quint32 to) const {

@@ -30,7 +30,8 @@ class HeldKeys : public QObject, public QAbstractNativeEventFilter {
   // The same where the platform is known to send the repeats so.
   HeldKeys(QGuiApplication& application, Repeats repeats);
 
-  // Notes the key releases that the X server sends, before Qt sees them.
+  // Notes the key releases that the X server sends, before Qt sees them; the raw ones,
+  // which the program asked for itself, go no further.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:
@@ -49,7 +50,8 @@ class HeldKeys : public QObject, public QAbstractNativeEventFilter {
   QHash<quint64, Hold> downIn_;
   // The times of the latest releases the X server sent, by key. Qt drops a release that
   // comes to a window a box blocks, or to a box that has closed, and may read it before
-  // it hands on the press that it ends.
+  // it hands on the press that it ends; one that comes while a closing box hands the
+  // focus on reaches no window at all, and only its raw copy comes.
   QHash<quint64, QList<quint32>> releasedAt_;
 };
 
