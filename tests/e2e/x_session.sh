@@ -65,12 +65,13 @@ entry_is() {
 expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
 box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
 box_is_gone() { ! box_window; }
-# One tap, press and release at once: the release reaches the box that the press closes.
+# The key is held a moment, as a person's is: a release that comes while the closing box
+# hands the focus on reaches no window, and wine would take the key as still down.
 dismiss_box() {  # <key> <what>
   local box
   box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
   wait_until active_is "$box" || fail "$2: the box is not active"
-  xdotool key "$1"
+  xdotool keydown "$1" sleep 0.05 keyup "$1"
   wait_until box_is_gone || fail "$2: one $1 did not close the box"
   wait_until active_is "$main" || fail "$2: the main window did not get the activation back"
 }
@@ -130,7 +131,7 @@ calculator_moves() {
   done
 
   step "boxes opened by Enter, Space and a click"
-  # 5. A box closes at the first Enter tapped while it is up, however it was opened, and
+  # 5. A box closes at the first Enter pressed while it is up, however it was opened, and
   #    that Enter clicks nothing behind it: the notice of 5 ÷ 0, opened twice in a row on
   #    "÷" by each way (a click of "÷" behind it would divide the shown 5 by itself).
   for opener in Return space click; do

@@ -91,6 +91,13 @@ void CloseNotice(QWidget* box, CloseWay way) {
   }
 }
 
+// A row for each box, by the icon that tells them apart.
+void BothBoxes() {
+  QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
+  QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
+  QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
+}
+
 // Puts icons on dialog buttons, as the usual X11 desktop themes do.
 class DialogButtonIconStyle : public QProxyStyle {
  public:
@@ -340,11 +347,7 @@ class BoxesTest : public QObject {
 
   // The text keeps to the top left of its box, where a text wider than the caption
   // puts it, also when the caption or the button makes the box wider than the text.
-  void TextSitsTopLeft_data() {
-    QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
-    QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
-    QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
-  }
+  void TextSitsTopLeft_data() { BothBoxes(); }
   void TextSitsTopLeft() {
     QFETCH(dentaku::MessageDialog::Icon, icon);
     const auto textPlace = [icon](const QString& title, const QString& text) {
@@ -378,11 +381,7 @@ class BoxesTest : public QObject {
   // for the form's, as the system's message font would be, at the desktop's size; not
   // in the fixed-pitch Gothic that a desktop's default face takes Japanese glyphs from.
   // Windows' own message font there.
-  void BoxesSpeakInTheMessageFace_data() {
-    QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
-    QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
-    QTest::newRow("error box") << dentaku::MessageDialog::Icon::Stop;
-  }
+  void BoxesSpeakInTheMessageFace_data() { BothBoxes(); }
   void BoxesSpeakInTheMessageFace() {
     QFETCH(dentaku::MessageDialog::Icon, icon);
     const dentaku::MessageDialog box(kTitle, kNotice, icon,

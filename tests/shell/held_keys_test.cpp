@@ -56,6 +56,18 @@ void SendEnter(QWindow* window, bool press, bool autoRepeat) {
                        autoRepeat);
 }
 
+// The program's window on a calculator state of its own, with the real boxes.
+struct FormWithBoxes {
+  dentaku::DesktopShell shell{QStringLiteral("Sample")};
+  dentaku::CalculatorState state;
+  dentaku::TForm1 form{shell, state};
+
+  bool ShowActive() {
+    form.show();
+    return QTest::qWaitForWindowActive(&form);
+  }
+};
+
 // Return on X11 as Qt's xcb plug-in hands it to a window: the server's key code (that of
 // a PC keyboard) as the native scan code, the server's time, never flagged as a repeat.
 constexpr quint32 kReturnKeyCode = 36;
@@ -135,11 +147,9 @@ class HeldKeysTest : public QObject {
     QFETCH(Repeats, repeats);
     const bool repeatsFlagged = repeats == Repeats::Flagged;
     const dentaku::HeldKeys heldKeys(*qApp, repeats);
-    dentaku::DesktopShell shell(QStringLiteral("Sample"));
-    dentaku::CalculatorState state;
-    dentaku::TForm1 form(shell, state);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormWithBoxes shown;
+    QVERIFY(shown.ShowActive());
+    dentaku::TForm1& form = shown.form;
     form.Edit1->setText(QStringLiteral("5"));
     form.Button4->click();
     form.Edit1->setText(QStringLiteral("0"));
@@ -180,11 +190,9 @@ class HeldKeysTest : public QObject {
     QFETCH(QString, inBox);
     QFETCH(int, closingPress);
     const dentaku::HeldKeys heldKeys(*qApp, Repeats::AsPresses);
-    dentaku::DesktopShell shell(QStringLiteral("Sample"));
-    dentaku::CalculatorState state;
-    dentaku::TForm1 form(shell, state);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    FormWithBoxes shown;
+    QVERIFY(shown.ShowActive());
+    dentaku::TForm1& form = shown.form;
     form.Edit1->setText(QStringLiteral("xyz"));
     form.Button3->setFocus(Qt::TabFocusReason);
     QSignalSpy clicks(form.Button3, &QPushButton::clicked);

@@ -23,9 +23,9 @@ QString CaptionOf(const QString& name) {
   return {};
 }
 
-// "=" in the font, black on white.
+// "=" in the font, black on white, in a picture twice the caption's size at 96 dpi.
 QImage EqualsSign(const QFont& font) {
-  QImage image(81, 41, QImage::Format_ARGB32);
+  QImage image(162, 82, QImage::Format_ARGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   painter.setFont(font);
@@ -101,8 +101,8 @@ class FormLayoutTest : public QObject {
   }
 
   // At a higher density (Xft.dpi, QT_SCALE_FACTOR) the painter scales the captions up;
-  // their strokes must stay the bold face's, scaled: the bars of "=" within a quarter of
-  // what bold adds to the regular face, at that density.
+  // their strokes must stay the bold face's at the scaled size: the bars of "=" within a
+  // quarter of what bold adds to the regular face there.
   void captionsStayBoldAtEveryDensity_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::newRow("1x") << 1.0;
@@ -115,20 +115,21 @@ class FormLayoutTest : public QObject {
     f.form.show();
     QPushButton* equals = f.ButtonCaptioned(QStringLiteral("="));
     QVERIFY(equals);
-    QFont regular = equals->font();
-    regular.setBold(false);
-    const double bold = BarThickness(EqualsSign(equals->font()));
-    const double boldAdds = bold - BarThickness(EqualsSign(regular));
+    QFont scaled = equals->font();
+    scaled.setPixelSize(qRound(scaled.pixelSize() * ratio));
+    const double bold = BarThickness(EqualsSign(scaled));
+    scaled.setBold(false);
+    const double boldAdds = bold - BarThickness(EqualsSign(scaled));
     QVERIFY2(boldAdds > 0.5, qPrintable(QStringLiteral("bold adds %1 px").arg(boldAdds)));
     QImage image(equals->size() * ratio, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     equals->render(&image);
     const double bars = BarThickness(image);
-    QVERIFY2(qAbs(bars - ratio * bold) <= ratio * boldAdds / 4,
-             qPrintable(QStringLiteral("bars of %1 px where the bold face's are %2 px, scaled")
-                            .arg(bars)
-                            .arg(ratio * bold)));
+    QVERIFY2(
+        qAbs(bars - bold) <= boldAdds / 4,
+        qPrintable(
+            QStringLiteral("bars of %1 px where the bold face's are %2 px").arg(bars).arg(bold)));
   }
 
   void scaling_data() {

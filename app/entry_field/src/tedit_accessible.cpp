@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "accessibility/accessible_interface.h"
 #include "accessibility/blocked_window.h"
 #include "edit_history.h"
 #include "entry_field/tedit.h"
@@ -173,17 +174,10 @@ class TEditAccessible : public UnavailableWhileBlocked<QAccessibleWidget>,
   }
 };
 
-QAccessibleInterface* TEditFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String(TEdit::staticMetaObject.className())) return nullptr;
-  auto* edit = qobject_cast<TEdit*>(object);
-  return edit ? new TEditAccessible(edit) : nullptr;
-}
-
 }  // namespace
 
 void InstallTEditAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&TEditFactory), true);
-  Q_UNUSED(installed);
+  InstallAccessibleInterface<TEdit, TEditAccessible>();
 }
 
 void AnnounceTextChange(QObject& field, const QString& text, const TextChange& change,

@@ -14,12 +14,14 @@
 
 namespace dentaku {
 
+#if QT_CONFIG(xcb)
 namespace {
 
 // XInput's major opcode on the program's connection once raw releases are selected.
 quint8 g_xinputOpcode = 0;
 
 }  // namespace
+#endif
 
 bool AskForDetectableAutoRepeat() {
 #if QT_CONFIG(xcb)

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "accessibility/accessible_interface.h"
 #include "accessibility/blocked_window.h"
 #include "tbutton.h"
 
@@ -44,17 +45,10 @@ class TButtonAccessible : public UnavailableWhileBlocked<QAccessibleWidget> {
   TButton& Button() const { return *static_cast<TButton*>(widget()); }
 };
 
-QAccessibleInterface* TButtonFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String(TButton::staticMetaObject.className())) return nullptr;
-  auto* button = qobject_cast<TButton*>(object);
-  return button ? new TButtonAccessible(button) : nullptr;
-}
-
 }  // namespace
 
 void InstallTButtonAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&TButtonFactory), true);
-  Q_UNUSED(installed);
+  InstallAccessibleInterface<TButton, TButtonAccessible>();
 }
 
 }  // namespace dentaku
