@@ -32,8 +32,25 @@ wait_until window_is_placed || fail "Form1 with its frame is $(outer_geometry "$
 
 step "3"
 # 3. A person's moves at the calculator (x_session.sh): a calculation, both boxes centred
-#    and dismissed every way, held keys, a pasted MiB.
+#    and dismissed every way, held keys, a pasted MiB; then boxes opened every way and
+#    closed by one Enter each.
 calculator_moves
+step "boxes opened by Enter, Space and a click"
+# A box closes at the first Enter pressed while it is up, however it was opened, and
+# that Enter clicks nothing behind it: the notice of 5 ÷ 0, opened twice in a row on "÷"
+# by each way (a click of "÷" behind it would divide the shown 5 by itself).
+for opener in Return space click; do
+  for round in 1 2; do
+    click クリア && enter 5 && click ÷ && enter 0
+    if [ "$opener" = click ]; then
+      click ÷
+    else
+      xdotool key Tab Tab Tab Tab "$opener"  # from the entry to "÷"
+    fi
+    dismiss_box Return "notice $round opened by $opener"
+    expect_entry 5 "after notice $round opened by $opener"
+  done
+done
 # An Enter that closed the notice at its press and is released while the bare desktop
 # has the keyboard for a moment reaches no window of the program; the next Enter on "÷"
 # opens the notice again all the same.

@@ -66,13 +66,13 @@ expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
 box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
 box_is_gone() { ! box_window; }
 # The key is held a moment, as a person's is: a release that comes while the closing box
-# hands the focus on reaches no window, and wine would take the key as still down.
+# hands the focus on reaches no window, and the program would take the key as still down.
 dismiss_box() {  # <key> <what>
   local box
   box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
   wait_until active_is "$box" || fail "$2: the box is not active"
   xdotool keydown "$1" sleep 0.05 keyup "$1"
-  wait_until box_is_gone || fail "$2: one $1 did not close the box"
+  wait_until box_is_gone || fail "$2: $1 did not close the box"
   wait_until active_is "$main" || fail "$2: the main window did not get the activation back"
 }
 box_is_centred() { centred_on_screen "$(box_window)"; }
@@ -130,25 +130,8 @@ calculator_moves() {
     expect_entry 5 "$key held on the notice"
   done
 
-  step "boxes opened by Enter, Space and a click"
-  # 5. A box closes at the first Enter pressed while it is up, however it was opened, and
-  #    that Enter clicks nothing behind it: the notice of 5 ÷ 0, opened twice in a row on
-  #    "÷" by each way (a click of "÷" behind it would divide the shown 5 by itself).
-  for opener in Return space click; do
-    for round in 1 2; do
-      click クリア && enter 5 && click ÷ && enter 0
-      if [ "$opener" = click ]; then
-        click ÷
-      else
-        xdotool key Tab Tab Tab Tab "$opener"  # from the entry to "÷"
-      fi
-      dismiss_box Return "notice $round opened by $opener"
-      expect_entry 5 "after notice $round opened by $opener"
-    done
-  done
-
   step "1 MiB entry"
-  # 6. A pasted entry of 1 MiB: the error box appears, and the program still answers.
+  # 5. A pasted entry of 1 MiB: the error box appears, and the program still answers.
   click クリア
   head -c 1048576 /dev/zero | tr '\0' 9 | xclip -selection clipboard
   click Edit1 && xdotool key --clearmodifiers ctrl+a ctrl+v
