@@ -29,8 +29,9 @@ bool NotBefore(quint32 time, quint32 reference) {
 }
 
 // A press is judged against the releases since its hold began, which come at most one
-// or two to a batch of the server's events.
-constexpr qsizetype kReleasesKept = 4;
+// or two to a batch of the server's events, and each of them twice: raw, and to the
+// window that has the keyboard.
+constexpr qsizetype kReleasesKept = 8;
 
 }  // namespace
 
