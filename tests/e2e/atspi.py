@@ -8,6 +8,12 @@
     atspi.py <application> press <name>       press the button so named in the main window
     atspi.py <application> alert <caption>    print the text of the alert so captioned
     atspi.py <application> dismiss <caption>  press the alert's one button
+    atspi.py <application> unavailable        role|name of the main window and of every
+                                              object in it that is neither enabled nor
+                                              sensitive
+    atspi.py <application> listen             event|role|name|detail of every state
+                                              change the application tells, one a line,
+                                              as it comes, until ended
 
 Objects are found by role and accessible name, never by widget class, so the entry may
 be any widget that offers the Text and EditableText interfaces; roles by their number,
@@ -138,6 +144,24 @@ def dismiss(app, caption):
     press(buttons[0])
 
 
+def unavailable(app):
+    frame = window(app, "frame", MAIN_WINDOW)
+    for accessible in [frame, *descendants(frame)]:
+        states = accessible.getState()
+        if not (states.contains(pyatspi.STATE_ENABLED) or states.contains(pyatspi.STATE_SENSITIVE)):
+            print(f"{accessible.getRoleName()}|{accessible.name}")
+
+
+def listen(app):
+    def told(event):
+        if event.source is not None and event.host_application == app:
+            print(f"{event.type}|{event.source.getRoleName()}|{event.source.name}|{event.detail1}",
+                  flush=True)
+
+    pyatspi.Registry.registerEventListener(told, "object:state-changed")
+    pyatspi.Registry.start()
+
+
 COMMANDS = {
     "tree": tree,
     "type": type_in,
@@ -145,6 +169,8 @@ COMMANDS = {
     "press": press_in_window,
     "alert": alert,
     "dismiss": dismiss,
+    "unavailable": unavailable,
+    "listen": listen,
 }
 
 

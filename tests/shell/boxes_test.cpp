@@ -2,6 +2,7 @@
 // buttons, modality, placement, every way of closing, and what the window is left with.
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "modal_box.h"
 #include "shell/desktop_shell.h"
 #include "shell/message_dialog.h"
+#include "window/form_fonts.h"
 
 using Failure = std::shared_ptr<const std::exception>;
 Q_DECLARE_METATYPE(Failure)
@@ -98,6 +100,13 @@ void CloseNotice(QWidget* box, CloseWay way) {
       box->windowHandle()->close();
       break;
   }
+}
+
+// A row for each box, by the icon that tells them apart.
+void BothBoxes() {
+  QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
+  QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
+  QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
 }
 
 // Puts icons on dialog buttons, as the usual X11 desktop themes do.
@@ -354,11 +363,7 @@ class BoxesTest : public QObject {
 
   // The text keeps to the top left of its box, where a text wider than the caption
   // puts it, also when the caption or the button makes the box wider than the text.
-  void TextSitsTopLeft_data() {
-    QTest::addColumn<dentaku::MessageDialog::Icon>("icon");
-    QTest::newRow("notice") << dentaku::MessageDialog::Icon::None;
-    QTest::newRow("error") << dentaku::MessageDialog::Icon::Stop;
-  }
+  void TextSitsTopLeft_data() { BothBoxes(); }
   void TextSitsTopLeft() {
     QFETCH(dentaku::MessageDialog::Icon, icon);
     const auto textPlace = [icon](const QString& title, const QString& text) {
@@ -386,6 +391,33 @@ class BoxesTest : public QObject {
     QVERIFY(noticeOk->icon().isNull());
     QVERIFY(errorOk->icon().isNull());
     QCOMPARE(errorOk->sizeHint(), noticeOk->sizeHint());
+  }
+
+  // Both boxes' text and button speak in the proportional Japanese face that stands in
+  // for the form's, as the system's message font would be, at the desktop's size; not
+  // in the fixed-pitch Gothic that a desktop's default face takes Japanese glyphs from.
+  // Windows' own message font there.
+  void BoxesSpeakInTheMessageFace_data() { BothBoxes(); }
+  void BoxesSpeakInTheMessageFace() {
+    QFETCH(dentaku::MessageDialog::Icon, icon);
+    const dentaku::MessageDialog box(kTitle, kNotice, icon,
+                                     dentaku::MessageDialog::OkText::Translated);
+    const auto* text = box.findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+    const auto* ok = box.findChild<QPushButton*>(dentaku::MessageDialog::kButtonName);
+    QVERIFY(text && ok);
+#ifdef Q_OS_WIN
+    const QString face = QFontInfo(QApplication::font()).family();
+#else
+    dentaku::InstallFormFontSubstitutes();
+    const QString face = QFontInfo(dentaku::WindowFont()).family();
+#endif
+    for (const QWidget* part :
+         {static_cast<const QWidget*>(text), static_cast<const QWidget*>(ok)}) {
+      const QFontInfo shown(part->font());
+      QCOMPARE(shown.family(), face);
+      QVERIFY(!shown.fixedPitch());
+      QCOMPARE(part->font().pointSizeF(), QApplication::font().pointSizeF());
+    }
   }
 
   // Every way out ends the box alike: the command goes on, and the window that was

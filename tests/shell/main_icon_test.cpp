@@ -1,6 +1,6 @@
-// The window icon: the theme's copies at every installed size where a theme holds them,
-// else the 32 by 32 picture compiled in, in at most 16 colours and transparent around
-// the calculator's cut corners.
+// The window icon: the 32 by 32 picture compiled in, in at most 16 colours and
+// transparent around the calculator's cut corners, also where an icon theme holds the
+// installed copies; and those copies, every size a drawn picture or one scaled whole.
 
 #include "shell/main_icon.h"
 
@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
 
 class MainIconTest : public QObject {
   Q_OBJECT
@@ -32,14 +31,12 @@ class MainIconTest : public QObject {
       QCOMPARE(qAlpha(image.pixel(corner)), 0);
   }
 
-  void TakesEveryInstalledSizeFromTheme() {
+  // No theme is searched on the way to the first paint: the installed copies at every
+  // size do not take the compiled-in picture's place.
+  void SearchesNoTheme() {
     UseHicolorTheme();
-    QList<QSize> installed;
-    for (const auto& entry : kHicolorSizes) installed << QSize(entry.size, entry.size);
-    QList<QSize> offered = dentaku::MainIcon().availableSizes();
-    std::sort(offered.begin(), offered.end(),
-              [](QSize a, QSize b) { return a.width() < b.width(); });
-    QCOMPARE(offered, installed);
+    QVERIFY(!QIcon::fromTheme(QStringLiteral("dentaku")).isNull());  // the theme holds it
+    QCOMPARE(dentaku::MainIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
   }
 
   // Pixel art stays crisp only when every size is a drawn picture or one scaled by a
@@ -54,7 +51,7 @@ class MainIconTest : public QObject {
     QFETCH(int, size);
     QFETCH(int, drawnAt);
     UseHicolorTheme();
-    const QIcon icon = dentaku::MainIcon();
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("dentaku"));
     const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(image.size(), QSize(size, size));
     const QImage drawn = icon.pixmap(drawnAt, drawnAt).toImage();

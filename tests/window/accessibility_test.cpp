@@ -116,6 +116,49 @@ class AccessibilityTest : public QObject {
     QCOMPARE(shown(), QStringLiteral("17"));
   }
 
+  // While a box is up the window and its controls are unavailable to a screen reader,
+  // as they are for input, and available again once it has closed.
+  void unavailableWhileABoxIsUp() {
+    FormFixture f;
+    QVERIFY(f.ShowActive());
+    const QList<QWidget*> window = {&f.form,        f.form.Edit1,   f.form.Button1, f.form.Button2,
+                                    f.form.Button3, f.form.Button4, f.form.Button5, f.form.Button6};
+    const auto unavailable = [&window] {
+      QStringList names;
+      for (QWidget* widget : window)
+        if (QAccessible::queryAccessibleInterface(widget)->state().disabled)
+          names << widget->objectName();
+      return names;
+    };
+    QStringList everything;
+    for (QWidget* widget : window) everything << widget->objectName();
+    QCOMPARE(unavailable(), QStringList());
+    QDialog box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QCOMPARE(unavailable(), everything);
+    box.accept();
+    QCOMPARE(unavailable(), QStringList());
+  }
+
+  // The buttons offer what Qt's own interface for a push button does: the Press action
+  // beside the focus, and the pressed state while held down.
+  void buttonsAsQtPresentsThem() {
+    FormFixture f;
+    QVERIFY(f.ShowActive());
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(f.form.Button1);
+    QVERIFY(button->actionInterface());
+    const QStringList actions = button->actionInterface()->actionNames();
+    QVERIFY(actions.contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(actions.contains(QAccessibleActionInterface::setFocusAction()));
+    QVERIFY(!button->state().pressed);
+    f.form.Button1->setDown(true);
+    QVERIFY(button->state().pressed);
+    f.form.Button1->setDown(false);
+    QVERIFY(!button->state().pressed);
+  }
+
   // A box blocks the window; a press through the interface reaches the button all the
   // same, and must not start a second command inside the one that waits for the box.
   void pressUnderABoxRunsNothing() {

@@ -1,14 +1,19 @@
 // The window as built from its form description at 96 dpi: geometry, fonts, colours,
-// the client area's scrolling, the entry's length.
+// the client area's scrolling, the entry's length; and the captions' weight at other
+// densities.
 
 #include <QFontInfo>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
+#include "bar_thickness.h"
 #include "form_fixture.h"
 #include "window/form_description.h"
 #include "window/form_fonts.h"
+
+using dentaku::testing::BarThickness;
 
 namespace {
 
@@ -16,6 +21,17 @@ QString CaptionOf(const QString& name) {
   for (const dentaku::ControlDescription& control : dentaku::kForm1Controls)
     if (QString::fromUtf8(control.name) == name) return QString::fromUtf8(control.caption);
   return {};
+}
+
+// "=" in the font, black on white, in a picture twice the caption's size at 96 dpi.
+QImage EqualsSign(const QFont& font) {
+  QImage image(162, 82, QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("="));
+  return image;
 }
 
 }  // namespace
@@ -31,11 +47,13 @@ class FormLayoutTest : public QObject {
     QCOMPARE(f.form.pos(), QPoint(192, 114));
     // The offscreen platform reports no frame: the client area of a usual frame.
     QCOMPARE(f.form.size(), QSize(224, 240));
-    QCOMPARE(f.form.font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
     QCOMPARE(f.form.font().pixelSize(), 12);
     QVERIFY(!f.form.font().bold());
-    QVERIFY(
-        QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(f.form.font()).family()));
+    // The form's face, or where it is not installed its stand-in, asked for by its own
+    // name: the font system matches it as it is, with no search for another.
+    const QString asked = f.form.font().family();
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(asked), qPrintable(asked));
+    QCOMPARE(QFontInfo(f.form.font()).family(), asked);
   }
 
   void controls_data() {
@@ -62,7 +80,7 @@ class FormLayoutTest : public QObject {
     QVERIFY(control);
     // Client-area coordinates, which the canvas shares while nothing is scrolled.
     QCOMPARE(QRect(control->mapTo(&f.form, QPoint(0, 0)), control->size()), geometry);
-    QCOMPARE(control->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(control->font().family(), f.form.font().family());
     QCOMPARE(control->font().pixelSize(), fontPixels);
     QCOMPARE(control->font().bold(), bold);
     QCOMPARE(control->focusPolicy(), Qt::StrongFocus);
@@ -80,6 +98,38 @@ class FormLayoutTest : public QObject {
     const QColor face = f.form.palette().color(QPalette::Button);
     for (QPoint at : {QPoint(5, 5), QPoint(110, 100), QPoint(215, 230)})
       QCOMPARE(image.pixelColor(at * image.devicePixelRatio()), face);
+  }
+
+  // At a higher density (Xft.dpi, QT_SCALE_FACTOR) the painter scales the captions up;
+  // their strokes must stay the bold face's at the scaled size: the bars of "=" within a
+  // quarter of what bold adds to the regular face there.
+  void captionsStayBoldAtEveryDensity_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << 1.0;
+    QTest::newRow("1.5x") << 1.5;
+    QTest::newRow("2x") << 2.0;
+  }
+  void captionsStayBoldAtEveryDensity() {
+    QFETCH(qreal, ratio);
+    FormFixture f;
+    f.form.show();
+    QPushButton* equals = f.ButtonCaptioned(QStringLiteral("="));
+    QVERIFY(equals);
+    QFont scaled = equals->font();
+    scaled.setPixelSize(qRound(scaled.pixelSize() * ratio));
+    const double bold = BarThickness(EqualsSign(scaled));
+    scaled.setBold(false);
+    const double boldAdds = bold - BarThickness(EqualsSign(scaled));
+    QVERIFY2(boldAdds > 0.5, qPrintable(QStringLiteral("bold adds %1 px").arg(boldAdds)));
+    QImage image(equals->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    equals->render(&image);
+    const double bars = BarThickness(image);
+    QVERIFY2(
+        qAbs(bars - bold) <= boldAdds / 4,
+        qPrintable(
+            QStringLiteral("bars of %1 px where the bold face's are %2 px").arg(bars).arg(bold)));
   }
 
   void scaling_data() {

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "accessibility/accessible_interface.h"
+#include "accessibility/blocked_window.h"
 #include "edit_history.h"
 #include "entry_field/tedit.h"
 
@@ -60,11 +62,12 @@ QString BaseSearch(const QAccessibleTextInterface& text, Direction direction, in
 
 // The field as assistive technology sees it; it holds nothing and edits only through
 // the field's own calls.
-class TEditAccessible : public QAccessibleWidget,
+class TEditAccessible : public UnavailableWhileBlocked<QAccessibleWidget>,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
-  explicit TEditAccessible(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+  explicit TEditAccessible(TEdit* edit)
+      : UnavailableWhileBlocked(edit, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -84,7 +87,7 @@ class TEditAccessible : public QAccessibleWidget,
       QAccessibleWidget::setText(type, text);
   }
   QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = UnavailableWhileBlocked::state();
     state.editable = true;
     state.selectableText = true;
     return state;
@@ -171,17 +174,10 @@ class TEditAccessible : public QAccessibleWidget,
   }
 };
 
-QAccessibleInterface* TEditFactory(const QString& key, QObject* object) {
-  if (key != QLatin1String(TEdit::staticMetaObject.className())) return nullptr;
-  auto* edit = qobject_cast<TEdit*>(object);
-  return edit ? new TEditAccessible(edit) : nullptr;
-}
-
 }  // namespace
 
 void InstallTEditAccessibility() {
-  static const bool installed = (QAccessible::installFactory(&TEditFactory), true);
-  Q_UNUSED(installed);
+  InstallAccessibleInterface<TEdit, TEditAccessible>();
 }
 
 void AnnounceTextChange(QObject& field, const QString& text, const TextChange& change,

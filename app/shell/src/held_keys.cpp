@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <algorithm>
+#include <optional>
 
 #include "detectable_auto_repeat.h"
 
@@ -10,22 +12,65 @@ namespace dentaku {
 
 namespace {
 
+quint64 ScanCodeIdentity(quint32 scanCode) {
+  return (quint64{1} << 32) | scanCode;
+}
+
 // The physical key where the platform names it (X11 and Windows do), else Qt's key.
 quint64 KeyIdentity(const QKeyEvent& key) {
-  if (key.nativeScanCode() != 0) return (quint64{1} << 32) | key.nativeScanCode();
+  if (key.nativeScanCode() != 0) return ScanCodeIdentity(key.nativeScanCode());
   return static_cast<quint32>(key.key());
 }
 
+// X11's times are milliseconds that wrap around at 32 bits; a difference tells which of
+// two times that lie within 24 days of each other came first.
+bool NotBefore(quint32 time, quint32 reference) {
+  return static_cast<qint32>(time - reference) >= 0;
+}
+
+// A press is judged against the releases since its hold began, which come at most one
+// or two to a batch of the server's events, and each of them twice: raw, and to the
+// window that has the keyboard.
+constexpr qsizetype kReleasesKept = 8;
+
 }  // namespace
 
-HeldKeys::HeldKeys(QGuiApplication& application) : QObject(&application) {
-  AskForDetectableAutoRepeat();
+HeldKeys::HeldKeys(QGuiApplication& application)
+    : HeldKeys(application, AskForDetectableAutoRepeat() ? Repeats::AsPresses : Repeats::Flagged) {}
+
+HeldKeys::HeldKeys(QGuiApplication& application, Repeats repeats)
+    : QObject(&application), repeats_(repeats) {
   application.installEventFilter(this);
+  // Where repeats come as presses, only the server's releases tell a repeat from a
+  // press that follows a release Qt never handed on.
+  if (repeats_ == Repeats::AsPresses) {
+    SelectRawKeyReleases();
+    application.installNativeEventFilter(this);
+  }
   // A key released while another application has the keyboard sends its release there.
   connect(&application, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
             if (state != Qt::ApplicationActive) downIn_.clear();
           });
+}
+
+bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) {
+  Q_UNUSED(result);
+  if (const std::optional<X11KeyRelease> release = ReadX11KeyRelease(eventType, message)) {
+    QList<quint32>& times = releasedAt_[ScanCodeIdentity(release->keyCode)];
+    if (times.size() == kReleasesKept) times.removeFirst();
+    times.append(release->time);
+    return release->raw;  // Qt has no use for what it never asked for
+  }
+  return false;
+}
+
+bool HeldKeys::ReleasedBetween(quint64 key, quint32 from, quint32 to) const {
+  const auto times = releasedAt_.constFind(key);
+  if (times == releasedAt_.cend()) return false;
+  return std::any_of(times->cbegin(), times->cend(), [from, to](quint32 time) {
+    return NotBefore(time, from) && NotBefore(to, time);
+  });
 }
 
 bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -35,6 +80,7 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
   const quint64 id = KeyIdentity(*key);
+  const auto time = static_cast<quint32>(key->timestamp());
   const auto down = downIn_.constFind(id);
   const bool held = down != downIn_.cend();
   // 1. A real release ends the hold, wherever it arrives.
@@ -42,14 +88,19 @@ bool HeldKeys::eventFilter(QObject* watched, QEvent* event) {
     downIn_.remove(id);
     return false;
   }
-  // 2. A fresh press starts one in the window that takes it.
-  if (!held && type == QEvent::KeyPress && !key->isAutoRepeat()) {
-    downIn_.insert(id, watched);
+  // 2. A fresh press starts one in the window that takes it. A plain press continues
+  //    the hold only where repeats come so, and only while the key was not released
+  //    since the hold began.
+  if (type == QEvent::KeyPress && !key->isAutoRepeat() &&
+      (!held || repeats_ == Repeats::Flagged || ReleasedBetween(id, down->since, time))) {
+    downIn_.insert(id, {watched, time});
+    if (const auto times = releasedAt_.find(id); times != releasedAt_.end())
+      times->removeIf([time](quint32 released) { return !NotBefore(released, time); });
     return false;
   }
   // 3. All else is the held key repeating, which belongs to the window where it went
   //    down; elsewhere, or when it went down outside the program, it is dropped.
-  if (!held || down.value() != watched) return true;
+  if (!held || down->window != watched) return true;
   if (key->isAutoRepeat()) return false;
   // 4. A repeat that came as a plain press (X11's detectable auto-repeat) is passed on
   //    flagged as what it is.

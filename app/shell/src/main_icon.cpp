@@ -7,8 +7,8 @@
 namespace dentaku {
 
 QIcon MainIcon() {
-  // The theme name is the one the desktop entry gives under Icon=.
-  return QIcon::fromTheme(QStringLiteral("dentaku"), QIcon(QPixmap(kMainIconXpm)));
+  // An XPM array is read without Qt's image plug-ins, which reading a PNG would load.
+  return QIcon(QPixmap(kMainIconXpm));
 }
 
 }  // namespace dentaku

@@ -15,7 +15,9 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "accessibility/blocked_window.h"
 #include "window/accessible_role.h"
+#include "window/form_fonts.h"
 
 namespace dentaku {
 
@@ -63,6 +65,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
   // before the title is set, which makes Qt 6.8 build the box's interface for good.
   InstallAccessibleRole<MessageDialog, QAccessible::AlertMessage>();
   setWindowTitle(title);
+  setFont(MessageFont());
   setWindowModality(Qt::ApplicationModal);
   // No icon in the title bar; a null icon would fall back to the application's.
   QPixmap blank(16, 16);
@@ -131,7 +134,9 @@ void MessageDialog::ShowAndWait() {
   QEventLoop loop;
   connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
   show();
+  AnnounceAvailabilityAround(*this);
   loop.exec(QEventLoop::DialogExec);
+  AnnounceAvailabilityAround(*this);
 }
 
 void MessageDialog::ShowAgain() {

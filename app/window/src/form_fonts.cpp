@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,8 +26,29 @@ QString FormFace() {
   return QString::fromUtf8(kFormFace);
 }
 
+// The first stand-in installed; none where no stand-in is. By the families the font
+// system lists: resolving a name as an alias would have it match a font for each.
+QString InstalledStandIn(const QStringList& installed) {
+  for (std::string_view name : kSubstituteFaces)
+    if (const QString face = QString::fromUtf8(name); installed.contains(face)) return face;
+  return {};
+}
+
+// The face the form's fonts ask for: the form's own where it is installed, else the
+// stand-in that its substitution leads to, by name. Asked for by its own name, Qt takes
+// it at once; asked for as the form's face, Qt first has the font system sort every
+// installed font by that name for the glyphs it may lack, once for each script drawn,
+// which costs the start an eighth of its work.
+QString RequestedFace() {
+  const QString face = FormFace();
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(face)) return face;
+  const QString standIn = InstalledStandIn(installed);
+  return standIn.isEmpty() ? face : standIn;
+}
+
 QFont FormFont(int pixels, bool bold) {
-  QFont font(FormFace());
+  QFont font(RequestedFace());
   font.setPixelSize(pixels);
   font.setBold(bold);
   return font;
@@ -48,6 +70,17 @@ QFont WindowFont() {
 
 QFont ButtonFont(int measuredTextHeight) {
   return FormFont(Scaled(kButtonFontPixels, measuredTextHeight), true);
+}
+
+QFont MessageFont() {
+#ifdef Q_OS_WIN
+  return QGuiApplication::font();  // Windows' own message font
+#else
+  QFont font = QGuiApplication::font();
+  if (const QString standIn = InstalledStandIn(QFontDatabase::families()); !standIn.isEmpty())
+    font.setFamily(standIn);
+  return font;
+#endif
 }
 
 // The text height of the form's face is its cell height, and that face has no internal

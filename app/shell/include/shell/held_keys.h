@@ -2,9 +2,13 @@
 // Makes a held key one press, its auto-repeats and one release in every window of the
 // program, whatever the platform reports, and keeps the repeats in the window where the
 // key went down: a box that closed at the press does not pass them on to the window
-// behind it. It changes no key's meaning and never clicks anything itself.
+// behind it, nor is a box that opened at the press closed by them. A press after a
+// release is a new one wherever it lands. It changes no key's meaning and never clicks
+// anything itself.
 
+#include <QAbstractNativeEventFilter>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -12,18 +16,43 @@ class QGuiApplication;
 
 namespace dentaku {
 
-class HeldKeys : public QObject {
+class HeldKeys : public QObject, public QAbstractNativeEventFilter {
  public:
+  // How the platform sends the repeats of a held key.
+  enum class Repeats {
+    Flagged,    // flagged as auto-repeats (Windows, Wayland, X11 as Qt tells them)
+    AsPresses,  // as plain presses, with one release at the end (X11's detectable repeat)
+  };
+
   // Filters the application's key events from now on; on X11 it first asks the server
   // to report a held key as repeated presses without releases between them.
   explicit HeldKeys(QGuiApplication& application);
+  // The same where the platform is known to send the repeats so.
+  HeldKeys(QGuiApplication& application, Repeats repeats);
+
+  // Notes the key releases that the X server sends, before Qt sees them; the raw ones,
+  // which the program asked for itself, go no further.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Each held key and the window it went down in; a closed window is null.
-  QHash<quint64, QPointer<QObject>> downIn_;
+  struct Hold {
+    QPointer<QObject> window;  // where the key went down; null once it has closed
+    quint32 since;             // the press's time, in the platform's milliseconds
+  };
+
+  // Whether the server sent a release of the key from `from` to `to`, both included.
+  bool ReleasedBetween(quint64 key, quint32 from, quint32 to) const;
+
+  Repeats repeats_;
+  QHash<quint64, Hold> downIn_;
+  // The times of the latest releases the X server sent, by key. Qt drops a release that
+  // comes to a window a box blocks, or to a box that has closed, and may read it before
+  // it hands on the press that it ends; one that comes while a closing box hands the
+  // focus on reaches no window at all, and only its raw copy comes.
+  QHash<quint64, QList<quint32>> releasedAt_;
 };
 
 }  // namespace dentaku

@@ -6,9 +6,9 @@
 
 namespace dentaku {
 
-// The installed icon from the desktop's icon theme, at every size it has, so that
-// panels and task switchers need not upscale; where no theme holds it (a build tree, a
-// private prefix), the 32x32 picture compiled into the program.
+// The 32x32 picture compiled into the program. No icon theme is searched: that would
+// cost the start a quarter of its work before the window is painted, and panels take the
+// installed copies at every size from the desktop entry's Icon= anyway.
 QIcon MainIcon();
 
 }  // namespace dentaku

@@ -1,11 +1,14 @@
 #pragma once
 // Gives the widgets of one class the accessible role that screen readers should hear,
 // where Qt would report the role of a base class (a plain QWidget is a "filler", a
-// QDialog a "dialog"). Names, descriptions and everything else stay Qt's own.
+// QDialog a "dialog"). Names, descriptions and everything else stay Qt's own, but for
+// the widget being unavailable while a box blocks its window.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLatin1StringView>
+
+#include "accessibility/blocked_window.h"
 
 namespace dentaku {
 
@@ -18,7 +21,7 @@ void InstallAccessibleRole() {
     QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
       if (key != QLatin1StringView(Widget::staticMetaObject.className()) || !object->isWidgetType())
         return nullptr;
-      return new QAccessibleWidget(static_cast<QWidget*>(object), kRole);
+      return new UnavailableWhileBlocked<QAccessibleWidget>(static_cast<QWidget*>(object), kRole);
     });
     return true;
   }();

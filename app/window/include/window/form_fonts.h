@@ -1,6 +1,8 @@
 #pragma once
-// The form's two fonts and the density ratio taken from the window font. It picks a
-// substitute face through Qt's substitution table and leaves the request's name alone.
+// The form's two fonts, the boxes' font and the density ratio taken from the window
+// font. Where the form's face is not installed they ask for the proportional Japanese
+// Gothic that stands in for it, by its own name; nothing is installed but Qt's
+// substitution table.
 
 #include <QFont>
 
@@ -16,6 +18,11 @@ void InstallFormFontSubstitutes();
 QFont WindowFont();
 // Bold, scaled by the ratio of measuredTextHeight to the designed one.
 QFont ButtonFont(int measuredTextHeight);
+// The boxes' font, as the system's message font would be: Windows' own; elsewhere the
+// desktop's default font in the form's stand-in, where a desktop's default face would
+// take Japanese glyphs from whichever font the font system offers first (IPAGothic, a
+// fixed-pitch one).
+QFont MessageFont();
 
 // The height of the text "0" in the given font, in device-independent pixels; the
 // designed height when the font system matches no font at all.
