@@ -8,13 +8,16 @@
 //       <window> visible=<0|1> iconic=<0|1> zoomed=<0|1> rect=<x>,<y>,<width>,<height>
 //       client=<width>x<height> style=<hex> exstyle=<hex> owner=<window|0> owner_text=<text>
 //   win32_facts face <face name> <pixel height> <weight>
-//     the face GDI selects for that request, and its pitch:
-//       face=<name> pitch=<fixed|variable> height=<pixels>
+//     the face GDI selects for that request, its pitch, and whether the face itself
+//     (no linked font) has the glyphs of the caption "クリア":
+//       face=<name> pitch=<fixed|variable> japanese=<0|1>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,13 +83,17 @@ int PrintFace(const wchar_t* face, int pixels, int weight) {
   GetTextFaceW(screen, LF_FACESIZE, selected);
   TEXTMETRICW metrics{};
   GetTextMetricsW(screen, &metrics);
+  constexpr wchar_t kCaption[] = L"クリア";
+  WORD glyphs[std::size(kCaption) - 1] = {};
+  GetGlyphIndicesW(screen, kCaption, std::size(glyphs), glyphs, GGI_MARK_NONEXISTING_GLYPHS);
+  const bool japanese = std::find(std::begin(glyphs), std::end(glyphs), 0xFFFF) == std::end(glyphs);
   SelectObject(screen, previous);
   ReleaseDC(nullptr, screen);
   DeleteObject(font);
   // The bit's name says the opposite of what it means: set for a variable pitch.
-  std::printf("face=%s pitch=%s height=%ld\n", Utf8(selected).c_str(),
+  std::printf("face=%s pitch=%s japanese=%d\n", Utf8(selected).c_str(),
               (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) ? "variable" : "fixed",
-              metrics.tmHeight - metrics.tmInternalLeading);
+              japanese ? 1 : 0);
   return 0;
 }
 
