@@ -98,6 +98,17 @@ expect_exit_0() {
   # Its windows may outlive it briefly; the next start must not find them.
   wait_until no_main_window || fail "a window captioned Form1 is left after the end"
 }
+# Both boxes (checked where the session meets them below): a fixed dialog frame with a
+# close box only (WS_SYSMENU; no WS_THICKFRAME, WS_MINIMIZEBOX or WS_MAXIMIZEBOX). The
+# form owns them, so that the activation goes straight back to it.
+box_frame_is_fixed() {  # <what>
+  local box form style
+  box=$(wait_until shown_box && shown_box) || fail "$1: Win32 shows no box captioned $title"
+  form=$(shown_form) || fail "$1: Win32 shows no Form1"
+  style=$((16#$(fact "$box" style)))
+  (( (style & 0x80000) && (style & 0x70000) == 0 )) || fail "$1: the box's style: $box"
+  [ "$(fact "$box" owner)" = "${form%% *}" ] || fail "$1: the box's owner is not Form1"
+}
 # Wine centres a box by the frame of Windows' metrics, whose caption and borders are not
 # openbox's, which the check measures: 4 px apart at the most.
 box_is_centred() { centred_on_screen "$(box_window)" 4; }
@@ -122,7 +133,7 @@ import -window root "$artifacts/context_menu.png" || fail "no screenshot of the 
 xdotool key --clearmodifiers Escape
 wait_until menu_is_gone || fail "Escape did not close the context menu"
 
-step "the windows as Win32 reports them"
+step "the form as Win32 reports it"
 # The form's outer rectangle is the designed one, whatever frame Windows draws (Windows
 # 10 and 11 count invisible resize borders into it).
 form=$(shown_form) || fail "Win32 shows no Form1"
@@ -135,22 +146,6 @@ read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 [ "$(fact "$program" rect)" = "$((screen_width / 2)),$((screen_height / 2)),0,0" ] &&
   [ "$(fact "$program" visible)" = 1 ] && (( (16#$(fact "$program" exstyle) & 0x80) == 0 )) ||
   fail "the application window as Win32 reports it: $program"
-# Both boxes: a fixed dialog frame with a close box only (WS_SYSMENU; no WS_THICKFRAME,
-# WS_MINIMIZEBOX or WS_MAXIMIZEBOX). The form owns them, so that the activation goes
-# straight back to it.
-box_frame_is_fixed() {  # <what>
-  local box style
-  box=$(wait_until shown_box && shown_box) || fail "$1: Win32 shows no box captioned $title"
-  style=$((16#$(fact "$box" style)))
-  (( (style & 0x80000) && (style & 0x70000) == 0 )) || fail "$1: the box's style: $box"
-  [ "$(fact "$box" owner)" = "${form%% *}" ] || fail "$1: the box's owner is not Form1"
-}
-click クリア && enter abc && click +
-box_frame_is_fixed "the error box"
-dismiss_box Return "abc for the frame"
-click クリア && enter 5 && click ÷ && enter 0 && click =
-box_frame_is_fixed "the notice box"
-dismiss_box Escape "5 ÷ 0 for the frame"
 
 step "minimise and restore"
 # The title bar's minimise minimises the program: Windows hides the owned form with the
@@ -198,6 +193,7 @@ step "renamed copy, closed from the taskbar"
 title=Sample
 start_under_wine C.UTF-8 "$log" "$work/SAMPLE.EXE"
 click クリア && enter 5 && click ÷ && enter 0 && click =
+box_frame_is_fixed "the notice"
 dismiss_box Return "SAMPLE.EXE: notice captioned Sample"
 # The taskbar's button is the application window's, labelled with the title; its Close
 # closes the main window and so ends the program.
@@ -209,6 +205,7 @@ step "comma locale"
 start_under_wine de_DE.UTF-8 "$log" "$work/dentaku.exe"
 calculation_gives 1,5 + 0,1 1,60000002384186 "1,5 + 0,1 in a comma locale"
 click クリア && enter 0.1 && click +
+box_frame_is_fixed "the error box"
 dismiss_box Return "0.1 in a comma locale"
 close_and_expect_exit_0
 
