@@ -34,8 +34,8 @@ shown_form() { facts windows Form1 | grep ' visible=1 ' | head -n 1 | grep .; }
 program_window() { facts windows "$title" | grep " $unowned " | head -n 1 | grep .; }
 shown_box() { facts windows "$title" | grep ' visible=1 ' | grep -v " $unowned " | head -n 1 | grep .; }
 program_minimised() { [[ $(program_window) == *" iconic=1 "* ]] && ! shown_form; }
-# Its X window is the program's one window of no size (wine maps it at 1x1), named by
-# the title as a box is.
+# The application window's X window is the program's one window of no size (wine maps
+# it at 1x1), named by the title as a box is.
 sized_windows() {  # <xdotool search arguments...>; those larger than 1x1
   local window
   for window in $(xdotool search "$@" 2>/dev/null); do
