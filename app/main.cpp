@@ -5,6 +5,7 @@
 
 #include "calculator/decimal_separator.h"
 #include "shell/application_title.h"
+#include "shell/application_window.h"
 #include "shell/desktop_shell.h"
 #include "shell/held_keys.h"
 #include "shell/locale_change_filter.h"
@@ -30,13 +31,13 @@ int main(int argc, char* argv[]) {
   dentaku::LocaleChangeFilter localeChanges;
   application.installNativeEventFilter(&localeChanges);
 
+  dentaku::ApplicationWindow applicationWindow(title);
   dentaku::DesktopShell shell(title);
   return dentaku::RunGuarded(
       application, shell,
       [&] {
         auto form = std::make_unique<dentaku::TForm1>(shell);
-        // Taskbars label the window by its icon text: the title, while the caption is "Form1".
-        form->setWindowIconText(title);
+        applicationWindow.Own(*form);
         return form;
       },
       dentaku::ReadStartShowState());

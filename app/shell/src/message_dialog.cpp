@@ -58,8 +58,9 @@ QWidget* OwnerWindow() {
 
 MessageDialog::MessageDialog(const QString& title, const QString& text, Icon icon, OkText okText,
                              QWidget* owner)
+    // The fixed-size hint gives Windows' dialog frame in place of the resizing one.
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint),
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       text_(new QLabel(WithBreakOpportunities(text), this)) {
   // Screen readers announce an alert with its text as soon as it appears. Installed
   // before the title is set, which makes Qt 6.8 build the box's interface for good.

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "shell/application_window.h"
+
 namespace dentaku {
 
 namespace {
@@ -25,7 +27,7 @@ void ShowInState(QWidget& window, StartShowState state) {
       window.showMaximized();
       return;
     case StartShowState::Minimized:
-      window.showMinimized();
+      if (!MinimiseProgramOf(window)) window.showMinimized();
       return;
     case StartShowState::Normal:
       window.show();

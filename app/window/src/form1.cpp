@@ -18,6 +18,10 @@
 #include "window/form_description.h"
 #include "window/form_fonts.h"
 
+#ifdef Q_OS_WIN
+#include "native_frame.h"
+#endif
+
 namespace dentaku {
 
 namespace {
@@ -224,7 +228,14 @@ void TForm1::FitOuterSize() {
   const QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) return;  // no frame reported (yet)
   outerSizeFitted_ = true;
+#ifdef Q_OS_WIN
+  // Windows counts invisible resize borders into the outer rectangle, which Qt's frame
+  // leaves out: the client area is placed inside Windows' own frame.
+  setGeometry(QRect(kForm1Window.left, kForm1Window.top, kForm1Window.width, kForm1Window.height)
+                  .marginsRemoved(NativeFrameMargins(*this)));
+#else
   resize(QSize(kForm1Window.width, kForm1Window.height) - frame);
+#endif
 }
 
 }  // namespace dentaku

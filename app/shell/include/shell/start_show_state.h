@@ -17,6 +17,7 @@ StartShowState StartShowStateFor(std::optional<unsigned> showCommand);
 // The system call: this process's start-up info through the rule above.
 StartShowState ReadStartShowState();
 
+// Minimised is the whole program minimised where an application window stands for it.
 void ShowInState(QWidget& window, StartShowState state);
 
 }  // namespace dentaku
