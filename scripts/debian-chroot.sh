@@ -83,6 +83,19 @@ chroot_lay() {  # <release> <root>
   echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/dentaku-unsafe-io"
 }
 
+# What the caller adds to every command's run: variables (NAME=value) and a folder of the
+# machine seen at a path of the chroot.
+chroot_env=()
+chroot_bind=()  # <folder> <path in the chroot>
+
+# The compilers' output kept in the release's cache across runs (ccache is on the package
+# list): the chroot is new every time, but its compilers and paths are the same.
+chroot_use_ccache() {  # <release>
+  chroot_env=(CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR=/var/cache/dentaku-ccache
+              CCACHE_MAXSIZE=2G)
+  chroot_bind=("$chroot_cache/debian-$1/ccache" /var/cache/dentaku-ccache)
+}
+
 # Runs a command as root in the chroot; with --offline there is no network but loopback.
 chroot_run() {  # <root> [--offline] <command>...
   local root=$1
@@ -100,20 +113,22 @@ chroot_run() {  # <root> [--offline] <command>...
   for name in CI http_proxy https_proxy no_proxy; do
     [ -z "${!name:-}" ] || env+=("$name=${!name}")
   done
+  [ ${#chroot_bind[@]} -eq 0 ] || mkdir -p "${chroot_bind[0]}" "$root/${chroot_bind[1]}"
   # --kill-child: should this script be killed, the chroot's processes go with it.
   unshare --mount --propagation private --pid --fork --kill-child "${net[@]}" \
     bash -c '
       set -e
-      root=$1
-      shift
+      root=$1 bind_from=$2 bind_to=$3
+      shift 3
       ip link set lo up 2>/dev/null || true
       mount -t proc proc "$root/proc"
       mount -t sysfs -o ro sysfs "$root/sys"
       mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
       mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
       mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+      [ -z "$bind_from" ] || mount --bind "$bind_from" "$root/$bind_to"
       exec chroot "$root" /usr/bin/env -i "$@"' \
-    chroot-run "$root" "${env[@]}" "$@"
+    chroot-run "$root" "${chroot_bind[0]:-}" "${chroot_bind[1]:-}" "${env[@]}" "${chroot_env[@]}" "$@"
 }
 
 # Keeps what apt downloaded in the chroot for the next run: its .debs, less those no

@@ -40,6 +40,7 @@ copy_source() {
 #    and the form's table for the session (the e2e tests' own, from the default tree).
 for release in "${releases[@]}"; do
   chroot_step "Debian $release: scripts/setup, then cmake --workflow --preset package"
+  chroot_use_ccache "$release"
   chroot_lay "$release" "$root"
   copy_source
   chroot_run "$root" bash -c 'cd /src/dentaku && bash scripts/setup' >"$out/setup-$release.log" 2>&1 ||
@@ -55,6 +56,7 @@ for release in "${releases[@]}"; do
 done
 
 # 2. Each package installed on each release, as a user installs it.
+chroot_env=() chroot_bind=()
 summary=()
 passed=0 failed=0
 # In the fresh chroot of <release>, which has the package and the form's table in /tmp.
