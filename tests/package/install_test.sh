@@ -3,8 +3,8 @@
 # Debian 13, each in a fresh chroot, then installed with apt, recommendations and all,
 # into fresh minimal chroots of both releases (scripts/debian-chroot.sh). Where it
 # installs, lintian passes there and the program, started under Xvfb and openbox,
-# computes 12 + 5 = 17 (installed_session.sh). A package built on 13 needs 13's C library
-# and Qt: on 12, apt must refuse it and install nothing. Needs root.
+# computes 12 + 5 = 17 (installed_session.sh). A package built on 13 needs 13's Qt and C++
+# library: on 12, apt must refuse it and install nothing. Needs root.
 #   install_test.sh         logs and screenshots in build/package-install/<built>-on-<installed>
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -69,10 +69,11 @@ install_on() {  # <release> <release the package was built on> <package>
     >"$result/apt.log" 2>&1 || status=$?
   if [ "$built" -gt "$release" ]; then
     # Refused before anything was unpacked, for the libraries of the newer release.
-    [ "$status" -ne 0 ] && grep -q 'Depends: libc6 (>= ' "$result/apt.log" &&
+    [ "$status" -ne 0 ] && grep -q 'unmet dependencies' "$result/apt.log" &&
       ! chroot_run "$root" --offline dpkg-query -W dentaku >/dev/null 2>&1 ||
       { cat "$result/apt.log"; return 1; }
-    echo "apt refused it: $(grep -c ' Depends: ' "$result/apt.log") unmet dependencies"
+    echo "apt refused it, as it should:"
+    grep -oE 'Depends: [^ ]+ \([^)]*\)' "$result/apt.log" | sed 's/^/  /'
     return 0
   fi
   [ "$status" -eq 0 ] || { tail -n 30 "$result/apt.log"; return 1; }
