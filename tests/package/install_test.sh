@@ -65,7 +65,7 @@ install_on() {  # <release> <release the package was built on> <package>
   local result=$out/$built-on-$release
   local status=0
   chroot_run "$root" bash -c 'export DEBIAN_FRONTEND=noninteractive
-      apt-get update -qq && apt-get install -y -qq "/tmp/$1"' install "$deb" \
+      apt-get update -qq && apt-get install -y "/tmp/$1"' install "$deb" \
     >"$result/apt.log" 2>&1 || status=$?
   if [ "$built" -gt "$release" ]; then
     # Refused before anything was unpacked, for the libraries of the newer release.
