@@ -81,12 +81,14 @@ install_on() {  # <release> <release the package was built on> <package>
     lintian xvfb openbox xdotool xclip x11-utils imagemagick >>"$result/apt.log" 2>&1 ||
     { tail -n 30 "$result/apt.log"; return 1; }
   chroot_keep_downloads "$release" "$root"
+  # Lintian and the session each, so that a finding of one does not hide the other.
   status=0
-  chroot_run "$root" --offline bash -c 'bash /src/dentaku/tests/package/lintian.sh "/tmp/$1" &&
-      bash /src/dentaku/tests/package/installed_session.sh /tmp/form_table.txt /tmp/artifacts' \
-    session "$deb" >"$result/session.log" 2>&1 || status=1
+  chroot_run "$root" --offline bash /src/dentaku/tests/package/lintian.sh "/tmp/$deb" \
+    >"$result/lintian.log" 2>&1 || { echo "lintian:"; cat "$result/lintian.log"; status=1; }
+  chroot_run "$root" --offline bash /src/dentaku/tests/package/installed_session.sh \
+    /tmp/form_table.txt /tmp/artifacts >"$result/session.log" 2>&1 || status=1
   cp -r "$root/tmp/artifacts" "$result/" 2>/dev/null || true
-  tail -n 5 "$result/session.log"
+  tail -n 3 "$result/session.log"
   return "$status"
 }
 for release in "${releases[@]}"; do
