@@ -16,10 +16,8 @@ rm -rf "$work/out"
 deb=$work/out/dentaku_${version}_amd64.deb
 [ -f "$deb" ] || fail "no $deb"
 
-# 2. Lintian: no error, no warning and no information either, but for the one left:
-#    CMake's strip takes no options, so the compiler's version string stays in .comment.
-lintian --display-info --fail-on error,warning,info --suppress-tags binary-has-unneeded-section "$deb" ||
-  fail "lintian"
+# 2. Lintian: no error, no warning, no information but the one that lintian.sh explains.
+bash "$(dirname "$0")/lintian.sh" "$deb" || fail "lintian"
 
 # 3. The relations: shared libraries as dpkg-shlibdeps found them, a Japanese font,
 #    and Qt's translations and Wayland platform recommended.
