@@ -145,17 +145,18 @@ def dismiss(app, caption):
 
 
 def unavailable(app):
-    frame = window(app, "frame", MAIN_WINDOW)
+    frame = window(app, FRAME, MAIN_WINDOW)
     for accessible in [frame, *descendants(frame)]:
         states = accessible.getState()
         if not (states.contains(pyatspi.STATE_ENABLED) or states.contains(pyatspi.STATE_SENSITIVE)):
-            print(f"{accessible.getRoleName()}|{accessible.name}")
+            print(f"{role_word(role_of(accessible))}|{accessible.name}")
 
 
 def listen(app):
     def told(event):
         if event.source is not None and event.host_application == app:
-            print(f"{event.type}|{event.source.getRoleName()}|{event.source.name}|{event.detail1}",
+            source = event.source
+            print(f"{event.type}|{role_word(role_of(source))}|{source.name}|{event.detail1}",
                   flush=True)
 
     pyatspi.Registry.registerEventListener(told, "object:state-changed")

@@ -6,26 +6,23 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLatin1StringView>
 
+#include "accessibility/accessible_interface.h"
 #include "accessibility/blocked_window.h"
 
 namespace dentaku {
 
+template <QAccessible::Role kRole>
+class AccessibleWithRole : public UnavailableWhileBlocked<QAccessibleWidget> {
+ public:
+  explicit AccessibleWithRole(QWidget* widget) : UnavailableWhileBlocked(widget, kRole) {}
+};
+
+// Once per process, and before anything can ask for such a widget's interface: Qt keeps
+// the first it makes.
 template <class Widget, QAccessible::Role kRole>
 void InstallAccessibleRole() {
-  // Qt asks the factories with the class names of an object from the most derived up,
-  // so this one answers before Qt's own for the base class does. Once per process, and
-  // before anything can ask for such a widget's interface: Qt keeps the first it makes.
-  static const bool installed = [] {
-    QAccessible::installFactory([](const QString& key, QObject* object) -> QAccessibleInterface* {
-      if (key != QLatin1StringView(Widget::staticMetaObject.className()) || !object->isWidgetType())
-        return nullptr;
-      return new UnavailableWhileBlocked<QAccessibleWidget>(static_cast<QWidget*>(object), kRole);
-    });
-    return true;
-  }();
-  (void)installed;
+  InstallAccessibleInterface<Widget, AccessibleWithRole<kRole>>();
 }
 
 }  // namespace dentaku
