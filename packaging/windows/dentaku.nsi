@@ -56,6 +56,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
   !insertmacro ${Do} "dentaku.exe"
   !insertmacro ${Do} "LICENSE.txt"
   !insertmacro ${Do} "README.txt"
+  !insertmacro ${Do} "THIRD-PARTY-NOTICES.txt"
 !macroend
 !macro InstallFile name
   File "${STAGE}/${name}"

@@ -83,7 +83,7 @@ close_expecting_exit_0() {  # <what>
 step "the program's resources"
 mkdir "$work/portable"
 unzip -q "$zip" -d "$work/portable"
-[ "$(files_in "$work/portable")" = "LICENSE.txt README.txt dentaku.exe" ] ||
+[ "$(files_in "$work/portable")" = "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt dentaku.exe" ] ||
   fail "the zip holds $(files_in "$work/portable")"
 "$python" "$here/check_resources.py" "$work/portable/dentaku.exe" "$version" "$root/LICENSE" ||
   fail "the program's resources"
@@ -98,9 +98,9 @@ fi
 rm -rf "$users"/*/Temp/~nsu*.tmp
 prefix_state >"$work/before.txt"
 timeout 120 "$wine" "$setup" /S || fail "setup.exe /S: exit code $?"
-[ "$(files_in "$folder")" = "LICENSE.txt README.txt dentaku.exe uninstall.exe" ] ||
+[ "$(files_in "$folder")" = "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt dentaku.exe uninstall.exe" ] ||
   fail "installed: $(files_in "$folder")"
-for file in dentaku.exe LICENSE.txt README.txt; do
+for file in dentaku.exe LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt; do
   cmp "$folder/$file" "$work/portable/$file" || fail "the installed $file is not the zip's"
 done
 
