@@ -8,6 +8,7 @@
 #include "calculator/failures.h"
 #include "calculator/text_to_number.h"
 #include "conversion_test_support.h"
+#include "guarded_text.h"
 
 namespace dentaku {
 namespace {
@@ -67,12 +68,16 @@ std::string Outcome(std::string_view text) {
   }
 }
 
-// A view reads as its own bytes alone, whatever follows them in memory.
+// A view reads as its own bytes alone, whatever follows them in memory: the rest of its
+// string, or a page that may not be read.
 TEST(BadInput, ViewReadsNothingPastItsEnd) {
   for (const std::string_view whole : {"   5", "  -7", "12.5e+3", "1e5 ", "+.5"}) {
     for (std::size_t n = 0; n < whole.size(); ++n) {
       const std::string_view cut = whole.substr(0, n);
-      EXPECT_EQ(Outcome(cut), Outcome(std::string(cut))) << "cut from '" << whole << "'";
+      const std::string alone(cut);
+      EXPECT_EQ(Outcome(cut), Outcome(alone)) << "cut from '" << whole << "'";
+      const testing::GuardedText<char> guarded(cut, testing::Guard::After);
+      EXPECT_EQ(Outcome(guarded.View()), Outcome(alone));
     }
   }
 }
