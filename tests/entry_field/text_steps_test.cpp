@@ -10,9 +10,9 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum class Kind {
-  NextCharacter,
-  PreviousCharacter,
-  CharacterStart,
+  NextGrapheme,
+  PreviousGrapheme,
+  GraphemeStart,
   NextWord,
   PreviousWord,
   Backspace
@@ -20,12 +20,12 @@ enum class Kind {
 
 qsizetype StepOf(Kind kind, QStringView text, qsizetype position) {
   switch (kind) {
-    case Kind::NextCharacter:
-      return dentaku::NextCharacter(text, position);
-    case Kind::PreviousCharacter:
-      return dentaku::PreviousCharacter(text, position);
-    case Kind::CharacterStart:
-      return dentaku::CharacterStart(text, position);
+    case Kind::NextGrapheme:
+      return dentaku::NextGrapheme(text, position);
+    case Kind::PreviousGrapheme:
+      return dentaku::PreviousGrapheme(text, position);
+    case Kind::GraphemeStart:
+      return dentaku::GraphemeStart(text, position);
     case Kind::NextWord:
       return dentaku::NextWord(text, position);
     case Kind::PreviousWord:
@@ -56,17 +56,17 @@ class TextStepsTest : public QObject {
       QTest::newRow(name) << int(kind) << text << position << expected;
     };
     // Graphemes: a base with its marks and a surrogate pair are one step.
-    row("next over a combining mark", Kind::NextCharacter, u"e\u0301x"_s, 0, 2);
-    row("next over a pair", Kind::NextCharacter, "1" + kGrinning, 1, 3);
-    row("previous over a pair", Kind::PreviousCharacter, "1" + kGrinning, 3, 1);
-    row("previous over a combining mark", Kind::PreviousCharacter, u"xe\u0301"_s, 3, 1);
+    row("next over a combining mark", Kind::NextGrapheme, u"e\u0301x"_s, 0, 2);
+    row("next over a pair", Kind::NextGrapheme, "1" + kGrinning, 1, 3);
+    row("previous over a pair", Kind::PreviousGrapheme, "1" + kGrinning, 3, 1);
+    row("previous over a combining mark", Kind::PreviousGrapheme, u"xe\u0301"_s, 3, 1);
     // A cluster longer than the look-around is cut at its reach, after the pair the reach
     // ends in: 1 + 64 code units, never between a pair's halves.
-    row("next in a long cluster", Kind::NextCharacter, "a" + kCombiningStem.repeated(40), 0, 65);
-    row("start inside a pair", Kind::CharacterStart, "a" + kGrinning, 2, 1);
-    row("start at a pair", Kind::CharacterStart, "a" + kGrinning, 1, 1);
-    row("start inside a combined character", Kind::CharacterStart, u"ae\u0301"_s, 2, 1);
-    row("start at the end", Kind::CharacterStart, "a" + kGrinning, 3, 3);
+    row("next in a long cluster", Kind::NextGrapheme, "a" + kCombiningStem.repeated(40), 0, 65);
+    row("start inside a pair", Kind::GraphemeStart, "a" + kGrinning, 2, 1);
+    row("start at a pair", Kind::GraphemeStart, "a" + kGrinning, 1, 1);
+    row("start inside a combined character", Kind::GraphemeStart, u"ae\u0301"_s, 2, 1);
+    row("start at the end", Kind::GraphemeStart, "a" + kGrinning, 3, 3);
     // Words: a run of separators or of other characters, then the blanks after it.
     row("next word over a blank", Kind::NextWord, "12 34", 0, 3);
     row("next word stops at a separator", Kind::NextWord, "12+34", 0, 2);

@@ -118,7 +118,7 @@ class VisibleLineTest : public QObject {
   }
 
   // Where the view holds more code units than a stretch may take (here blanks of no
-  // width), the stretch ends at a character's edge, never inside a pair: no half of one
+  // width), the stretch ends at a grapheme's edge, never inside a pair: no half of one
   // is drawn, and a click past the end lands outside the pair.
   void stretchEndsOutsideAPair() {
     const QString text =

@@ -46,6 +46,7 @@ constexpr Utf16TitleCase kUtf16TitleCases[] = {
     {"lone high surrogate", u"\xD800", u"\xD800"},
     {"lone high surrogate before the extension", u"\xD800.EXE", u"\xD800"},
     {"lone low surrogate first", u"\xDC00XY", u"\xDC00xy"},
+    {"lone high surrogate before a letter", u"\xD800XY", u"\xD800xy"},
 };
 
 }  // namespace

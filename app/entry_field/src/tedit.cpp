@@ -129,7 +129,7 @@ QRect TEdit::characterRect(qsizetype position) {
   const QString& text = editor_->Text();
   if (position < 0 || position >= text.size()) return {};
   const auto left = line_->XOf(text, position);
-  const auto right = line_->XOf(text, NextCharacter(text, position));
+  const auto right = line_->XOf(text, NextGrapheme(text, position));
   if (!left || !right) return {};
   const QRect area = TextArea();
   const qreal from = std::min(*left, *right), to = std::max(*left, *right);
@@ -258,15 +258,15 @@ void TEdit::Perform(EditAction action) {
     case EditAction::Right:
       if (kArrowsCollapseToSelectionEdge && editor_->HasSelection())
         return moveTo(editor_->SelectionEnd(), false);
-      return moveTo(NextCharacter(text, caret), false);
+      return moveTo(NextGrapheme(text, caret), false);
     case EditAction::SelectRight:
-      return moveTo(NextCharacter(text, caret), true);
+      return moveTo(NextGrapheme(text, caret), true);
     case EditAction::Left:
       if (kArrowsCollapseToSelectionEdge && editor_->HasSelection())
         return moveTo(editor_->SelectionStart(), false);
-      return moveTo(PreviousCharacter(text, caret), false);
+      return moveTo(PreviousGrapheme(text, caret), false);
     case EditAction::SelectLeft:
-      return moveTo(PreviousCharacter(text, caret), true);
+      return moveTo(PreviousGrapheme(text, caret), true);
     case EditAction::WordRight:
       return moveTo(NextWord(text, caret), false);
     case EditAction::WordLeft:

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "utf16/surrogate_pairs.h"
 #include "window/accessible_role.h"
 
 namespace dentaku {
@@ -32,7 +33,7 @@ QString WithBreakOpportunities(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     run = c.isSpace() ? 0 : run + 1;
-    if (run > kLongestRun && !c.isLowSurrogate()) {
+    if (run > kLongestRun && !SplitsSurrogatePair(text, i)) {
       shown += kZeroWidthSpace;
       run = 1;
     }
