@@ -92,6 +92,7 @@ class TEdit : public QWidget {
   void Apply(Touches touches, const std::function<void(LineEditor&)>& operation);
   void Announce(qsizetype oldCaret, qsizetype oldAnchor);
   void Perform(EditAction action);
+  void DeleteSelectionOrUpTo(qsizetype position);
   void Offer(QClipboard::Mode mode);
   void PasteFrom(QClipboard::Mode mode);
   void SelectWordAt(qsizetype position);
