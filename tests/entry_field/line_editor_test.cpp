@@ -6,75 +6,34 @@
 #include "line_editor.h"
 
 #include <QtTest>
+#include <functional>
 
 namespace {
 
 // One call on the editor.
-struct Step {
-  enum Kind { Type, Paste, Backspace, Delete, MoveTo, ExtendTo, Select, SelectAll, Undo, Redo };
-  Kind kind;
-  QString text = {};
-  qsizetype at = 0, to = 0;
-};
+using Step = std::function<void(dentaku::LineEditor&)>;
 using Steps = QList<Step>;
 
 Step Typed(const QString& text) {
-  return {Step::Type, text};
+  return [text](dentaku::LineEditor& editor) { editor.Type(text); };
 }
 Step Pasted(const QString& text) {
-  return {Step::Paste, text};
+  return [text](dentaku::LineEditor& editor) { editor.Paste(text); };
 }
 Step CaretTo(qsizetype at) {
-  return {Step::MoveTo, {}, at};
+  return [at](dentaku::LineEditor& editor) { editor.MoveCaret(at, false); };
 }
 Step ExtendedTo(qsizetype at) {
-  return {Step::ExtendTo, {}, at};
+  return [at](dentaku::LineEditor& editor) { editor.MoveCaret(at, true); };
 }
 Step Selected(qsizetype anchor, qsizetype caret) {
-  return {Step::Select, {}, anchor, caret};
+  return [=](dentaku::LineEditor& editor) { editor.Select(anchor, caret); };
 }
-const Step kBackspace{Step::Backspace};
-const Step kDelete{Step::Delete};
-const Step kSelectAll{Step::SelectAll};
-const Step kUndo{Step::Undo};
-const Step kRedo{Step::Redo};
-
-void Play(dentaku::LineEditor& editor, const Steps& steps) {
-  for (const Step& step : steps) {
-    switch (step.kind) {
-      case Step::Type:
-        editor.Type(step.text);
-        break;
-      case Step::Paste:
-        editor.Paste(step.text);
-        break;
-      case Step::Backspace:
-        editor.Backspace();
-        break;
-      case Step::Delete:
-        editor.Delete();
-        break;
-      case Step::MoveTo:
-        editor.MoveCaret(step.at, false);
-        break;
-      case Step::ExtendTo:
-        editor.MoveCaret(step.at, true);
-        break;
-      case Step::Select:
-        editor.Select(step.at, step.to);
-        break;
-      case Step::SelectAll:
-        editor.SelectAll();
-        break;
-      case Step::Undo:
-        editor.Undo();
-        break;
-      case Step::Redo:
-        editor.Redo();
-        break;
-    }
-  }
-}
+const Step kBackspace = &dentaku::LineEditor::Backspace;
+const Step kDelete = &dentaku::LineEditor::Delete;
+const Step kSelectAll = &dentaku::LineEditor::SelectAll;
+const Step kUndo = &dentaku::LineEditor::Undo;
+const Step kRedo = &dentaku::LineEditor::Redo;
 
 }  // namespace
 
@@ -126,7 +85,7 @@ class LineEditorTest : public QObject {
     QFETCH(Steps, steps);
     dentaku::LineEditor editor;
     editor.SetText(start);
-    Play(editor, steps);
+    for (const Step& step : steps) step(editor);
     QFETCH(QString, text);
     QFETCH(int, caret);
     QFETCH(int, anchor);

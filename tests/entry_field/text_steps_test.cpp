@@ -4,41 +4,55 @@
 #include "text_steps.h"
 
 #include <QtTest>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class Kind {
-  NextGrapheme,
-  PreviousGrapheme,
-  GraphemeStart,
-  NextWord,
-  PreviousWord,
-  Backspace
-};
-
-qsizetype StepOf(Kind kind, QStringView text, qsizetype position) {
-  switch (kind) {
-    case Kind::NextGrapheme:
-      return dentaku::NextGrapheme(text, position);
-    case Kind::PreviousGrapheme:
-      return dentaku::PreviousGrapheme(text, position);
-    case Kind::GraphemeStart:
-      return dentaku::GraphemeStart(text, position);
-    case Kind::NextWord:
-      return dentaku::NextWord(text, position);
-    case Kind::PreviousWord:
-      return dentaku::PreviousWord(text, position);
-    case Kind::Backspace:
-      return dentaku::BackspaceLength(text, position);
-  }
-  return -1;
-}
+using TextStep = qsizetype (*)(QStringView text, qsizetype position);
 
 const QString kGrinning = QString::fromUtf16(u"\U0001F600");
 // A combining mark outside the Basic Multilingual Plane: each is a surrogate pair.
 const QString kCombiningStem = QString::fromUtf16(u"\U0001D165");
+
+struct StepCase {
+  const char* row;
+  TextStep step;
+  QString text;
+  int position;
+  int expected;
+};
+
+const StepCase kStepCases[] = {
+    // Graphemes: a base with its marks and a surrogate pair are one step.
+    {"next over a combining mark", dentaku::NextGrapheme, u"e\u0301x"_s, 0, 2},
+    {"next over a pair", dentaku::NextGrapheme, "1" + kGrinning, 1, 3},
+    {"previous over a pair", dentaku::PreviousGrapheme, "1" + kGrinning, 3, 1},
+    {"previous over a combining mark", dentaku::PreviousGrapheme, u"xe\u0301"_s, 3, 1},
+    // A cluster longer than the look-around is cut at its reach, after the pair the reach
+    // ends in: 1 + 64 code units, never between a pair's halves.
+    {"next in a long cluster", dentaku::NextGrapheme, "a" + kCombiningStem.repeated(40), 0, 65},
+    {"start inside a pair", dentaku::GraphemeStart, "a" + kGrinning, 2, 1},
+    {"start at a pair", dentaku::GraphemeStart, "a" + kGrinning, 1, 1},
+    {"start inside a combined character", dentaku::GraphemeStart, u"ae\u0301"_s, 2, 1},
+    {"start at the end", dentaku::GraphemeStart, "a" + kGrinning, 3, 3},
+    // Words: a run of separators or of other characters, then the blanks after it.
+    {"next word over a blank", dentaku::NextWord, "12 34", 0, 3},
+    {"next word stops at a separator", dentaku::NextWord, "12+34", 0, 2},
+    {"next word over separators", dentaku::NextWord, "+-12", 0, 2},
+    {"next word from blanks", dentaku::NextWord, "12  ", 2, 4},
+    {"next word at the end", dentaku::NextWord, "12", 2, 2},
+    {"previous word from inside", dentaku::PreviousWord, "12", 1, 0},
+    {"previous word over a blank", dentaku::PreviousWord, "12 34", 3, 0},
+    {"previous word to its start", dentaku::PreviousWord, "12 34", 5, 3},
+    {"previous word stops at a separator", dentaku::PreviousWord, "12+34", 3, 2},
+    {"previous word over blanks only", dentaku::PreviousWord, "  ", 2, 0},
+    // Backspace: one code unit, or a pair.
+    {"Backspace after a pair", dentaku::BackspaceLength, "1" + kGrinning, 3, 2},
+    {"Backspace after a combining mark", dentaku::BackspaceLength, u"e\u0301"_s, 2, 1},
+    {"Backspace after a lone low surrogate", dentaku::BackspaceLength, u"1\xDC00"_s, 2, 1},
+};
 
 }  // namespace
 
@@ -47,48 +61,13 @@ class TextStepsTest : public QObject {
 
  private slots:
   void steps_data() {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("expected");
-    const auto row = [](const char* name, Kind kind, const QString& text, int position,
-                        int expected) {
-      QTest::newRow(name) << int(kind) << text << position << expected;
-    };
-    // Graphemes: a base with its marks and a surrogate pair are one step.
-    row("next over a combining mark", Kind::NextGrapheme, u"e\u0301x"_s, 0, 2);
-    row("next over a pair", Kind::NextGrapheme, "1" + kGrinning, 1, 3);
-    row("previous over a pair", Kind::PreviousGrapheme, "1" + kGrinning, 3, 1);
-    row("previous over a combining mark", Kind::PreviousGrapheme, u"xe\u0301"_s, 3, 1);
-    // A cluster longer than the look-around is cut at its reach, after the pair the reach
-    // ends in: 1 + 64 code units, never between a pair's halves.
-    row("next in a long cluster", Kind::NextGrapheme, "a" + kCombiningStem.repeated(40), 0, 65);
-    row("start inside a pair", Kind::GraphemeStart, "a" + kGrinning, 2, 1);
-    row("start at a pair", Kind::GraphemeStart, "a" + kGrinning, 1, 1);
-    row("start inside a combined character", Kind::GraphemeStart, u"ae\u0301"_s, 2, 1);
-    row("start at the end", Kind::GraphemeStart, "a" + kGrinning, 3, 3);
-    // Words: a run of separators or of other characters, then the blanks after it.
-    row("next word over a blank", Kind::NextWord, "12 34", 0, 3);
-    row("next word stops at a separator", Kind::NextWord, "12+34", 0, 2);
-    row("next word over separators", Kind::NextWord, "+-12", 0, 2);
-    row("next word from blanks", Kind::NextWord, "12  ", 2, 4);
-    row("next word at the end", Kind::NextWord, "12", 2, 2);
-    row("previous word from inside", Kind::PreviousWord, "12", 1, 0);
-    row("previous word over a blank", Kind::PreviousWord, "12 34", 3, 0);
-    row("previous word to its start", Kind::PreviousWord, "12 34", 5, 3);
-    row("previous word stops at a separator", Kind::PreviousWord, "12+34", 3, 2);
-    row("previous word over blanks only", Kind::PreviousWord, "  ", 2, 0);
-    // Backspace: one code unit, or a pair.
-    row("Backspace after a pair", Kind::Backspace, "1" + kGrinning, 3, 2);
-    row("Backspace after a combining mark", Kind::Backspace, u"e\u0301"_s, 2, 1);
-    row("Backspace after a lone low surrogate", Kind::Backspace, u"1\xDC00"_s, 2, 1);
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kStepCases)); ++i) QTest::newRow(kStepCases[i].row) << i;
   }
   void steps() {
-    QFETCH(int, kind);
-    QFETCH(QString, text);
-    QFETCH(int, position);
-    QFETCH(int, expected);
-    QCOMPARE(StepOf(Kind(kind), text, position), expected);
+    QFETCH(int, index);
+    const StepCase& c = kStepCases[index];
+    QCOMPARE(c.step(c.text, c.position), c.expected);
   }
 };
 
