@@ -4,7 +4,8 @@
 #include "text_steps.h"
 
 #include <QtTest>
-#include <iterator>
+
+#include "case_table.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,13 +61,9 @@ class TextStepsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void steps_data() {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kStepCases)); ++i) QTest::newRow(kStepCases[i].row) << i;
-  }
+  void steps_data() { AddCaseRows(kStepCases); }
   void steps() {
-    QFETCH(int, index);
-    const StepCase& c = kStepCases[index];
+    const StepCase& c = CurrentCase(kStepCases);
     QCOMPARE(c.step(c.text, c.position), c.expected);
   }
 };

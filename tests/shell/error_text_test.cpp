@@ -64,6 +64,7 @@ class ErrorTextTest : public QObject {
     QTest::addColumn<QString>("filler");
     QTest::newRow("digits") << "7";
     QTest::newRow("astral characters") << "😀";
+    QTest::newRow("astral characters, a pair at each cut") << "😀x";
   }
   void ShortensHugeMessageAroundEllipsis() {
     QFETCH(QString, filler);

@@ -1,10 +1,15 @@
-// Where each caret key takes the caret, without a display, under both habits for the
-// arrows over a selection: to its edge, or a step from the caret as on Windows.
+// What a key does to the field, without a display: which key texts type (printable text,
+// a whole surrogate pair, format characters and private use; not control characters,
+// half a pair or Ctrl combinations), and where each caret key takes the caret, under
+// both habits for the arrows over a selection: to its edge, or a step from the caret as
+// on Windows.
 
-#include "caret_moves.h"
-
+#include <QKeyEvent>
 #include <QtTest>
 
+#include "caret_moves.h"
+#include "case_table.h"
+#include "edit_keys.h"
 #include "line_editor.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -15,9 +20,31 @@ namespace {
 
 constexpr int kNoMove = -1;
 
+struct KeyCase {
+  const char* row;
+  QString text;
+  Qt::KeyboardModifiers modifiers;
+  bool typed;
+};
+
+const KeyCase kKeyCases[] = {
+    {"digit", u"7"_s, {}, true},
+    {"shifted", u"+"_s, Qt::ShiftModifier, true},
+    {"AltGr", u"@"_s, Qt::ControlModifier | Qt::AltModifier, true},
+    {"surrogate pair", QString::fromUtf16(u"\U0001F600"), {}, true},
+    {"zero-width joiner", u"\u200D"_s, {}, true},
+    {"private use", u"\uE000"_s, {}, true},
+    {"lone high surrogate", u"\xD83D"_s, {}, false},
+    {"high surrogate, then no low one", u"\xD83Dx"_s, {}, false},
+    {"lone low surrogate", u"\xDE00"_s, {}, false},
+    {"control character", u"\x01"_s, {}, false},
+    {"Ctrl+C", u"c"_s, Qt::ControlModifier, false},
+    {"no text", QString(), {}, false},
+};
+
 }  // namespace
 
-class CaretMovesTest : public QObject {
+class KeyActionsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -82,7 +109,14 @@ class CaretMovesTest : public QObject {
       }
     }
   }
+
+  void typedText_data() { AddCaseRows(kKeyCases); }
+  void typedText() {
+    const KeyCase& c = CurrentCase(kKeyCases);
+    const QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, c.modifiers, c.text);
+    QCOMPARE(dentaku::IsTypedText(key), c.typed);
+  }
 };
 
-QTEST_APPLESS_MAIN(CaretMovesTest)
-#include "caret_moves_test.moc"
+QTEST_APPLESS_MAIN(KeyActionsTest)
+#include "key_actions_test.moc"
