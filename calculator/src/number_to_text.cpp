@@ -1,5 +1,6 @@
 #include "calculator/number_to_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -105,10 +106,12 @@ constexpr auto kBinadeScalings = [] {
       s.steps[s.count++] = NormalMagnitude(p);
       return 0;
     });
-    if (s.divide && s.count != 1) throw "a division the display does not take in one step";
   }
   return scalings;
 }();
+static_assert(std::ranges::all_of(kBinadeScalings,
+                                  [](const BinadeScaling& s) { return !s.divide || s.count == 1; }),
+              "every division the display takes is one step");
 
 // The significant digits of a finite non-zero single.
 ShownDigits FindShownDigits(std::uint32_t bits) {

@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                    X(0, (kTop >> 2) + 1)},
         BinaryCase{"subnormal_operand", kMinSubnormal, X(0x403E, kTop), X(0x0001, kTop)},
         BinaryCase{"signed_zero", X(0x8000, 0), kOne, X(0x8000, 0)},
-        BinaryCase{"infinity_times_zero", kInf, X(0, 0), kIndefinite}),
+        BinaryCase{"infinity_times_zero", kInf, X(0, 0), kIndefinite},
+        // A NaN is no infinity: times zero it stays itself, made quiet, payload and all.
+        BinaryCase{"nan_times_zero", X(0xFFFF, kTop | 0x1234), X(0, 0),
+                   X(0xFFFF, 0xC000000000001234)}),
     testing::ByName());
 
 class DivideCases : public ::testing::TestWithParam<BinaryCase> {};

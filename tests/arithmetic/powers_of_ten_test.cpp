@@ -94,5 +94,18 @@ TEST(PowersOfTen, ScalingUsesOneTwoOrThreeRoundedSteps) {
   EXPECT_EQ(ScaleByPowerOfTen(FromUInt64(~std::uint64_t{0}), -5120), Extended{});
 }
 
+TEST(PowersOfTen, EdgesOfTheTablesAndNoScaling) {
+  // 5119 = 31 + 32 × 15 + 512 × 9, the deepest division the tables hold: the largest
+  // finite value comes out near 1e-187, far from zero.
+  const Extended largest{0x7FFE, ~std::uint64_t{0}};
+  EXPECT_EQ(ScaleByPowerOfTen(largest, -5119),
+            Divide(Divide(Divide(largest, kPowersOfTen[31]), kPowersOfTenStep32[14]),
+                   kPowersOfTenStep512[8]));
+  EXPECT_FALSE(IsZero(ScaleByPowerOfTen(largest, -5119)));
+  // No scaling returns the value as it came, even one that any operation would change.
+  const Extended signallingNaN{0x7FFF, (std::uint64_t{1} << 63) | 1};
+  EXPECT_EQ(ScaleByPowerOfTen(signallingNaN, 0), signallingNaN);
+}
+
 }  // namespace
 }  // namespace dentaku

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "calculator/failures.h"
 #include "calculator/text_to_number.h"
 #include "conversion_test_support.h"
+#include "guarded_text.h"
 
 namespace dentaku {
 namespace {
@@ -48,6 +50,36 @@ TEST(BadInput, SixteenMebibytes) {
        {digits, blanks, RandomBytes(k16MiB, 1), digits + "x", "." + digits, digits + "e-4999",
         blanks + "-" + digits + "e" + digits, std::string(k16MiB, 'e'), std::string(k16MiB, '.')})
     ExpectValueOrRefusal(text);
+}
+
+// ':' follows '9' and '/' precedes '0': neither is a digit, wherever a digit could stand.
+TEST(BadInput, BytesBesideTheDigitsAreRefused) {
+  for (const char* text : {"1E:", "1E/", "1E+:", "1E1:", "1E:1", "1:", ":1", "1./", "/"})
+    EXPECT_THROW(TextToNumber(text, '.'), EConvertError) << text;
+}
+
+// The value's bits or the refusal's message; any other exception goes on to the test.
+std::string Outcome(std::string_view text) {
+  try {
+    const Extended value = TextToNumber(text, '.');
+    return std::to_string(value.signExponent) + ":" + std::to_string(value.significand);
+  } catch (const EConvertError& e) {
+    return e.Message();
+  }
+}
+
+// A view reads as its own bytes alone, whatever follows them in memory: the rest of its
+// string, or a page that may not be read.
+TEST(BadInput, ViewReadsNothingPastItsEnd) {
+  for (const std::string_view whole : {"   5", "  -7", "12.5e+3", "1e5 ", "+.5"}) {
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      const std::string_view cut = whole.substr(0, n);
+      const std::string alone(cut);
+      EXPECT_EQ(Outcome(cut), Outcome(alone)) << "cut from '" << whole << "'";
+      const testing::GuardedText<char> guarded(cut, testing::Guard::After);
+      EXPECT_EQ(Outcome(guarded.View()), Outcome(alone));
+    }
+  }
 }
 
 TEST(BadInput, ShortRandomTexts) {

@@ -3,6 +3,10 @@
 #include "shell/application_title.h"
 
 #include <QTest>
+#include <iterator>
+#include <string_view>
+
+#include "guarded_text.h"
 
 namespace {
 
@@ -30,6 +34,21 @@ constexpr TitleCase kTitleCases[] = {
     {"empty", "", ""},
 };
 
+// Names that only UTF-16 carries, as Windows' file names may: an unpaired surrogate is
+// a character of its own.
+struct Utf16TitleCase {
+  const char* row;
+  std::u16string_view path;
+  std::u16string_view title;
+};
+
+constexpr Utf16TitleCase kUtf16TitleCases[] = {
+    {"lone high surrogate", u"\xD800", u"\xD800"},
+    {"lone high surrogate before the extension", u"\xD800.EXE", u"\xD800"},
+    {"lone low surrogate first", u"\xDC00XY", u"\xDC00xy"},
+    {"lone high surrogate before a letter", u"\xD800XY", u"\xD800xy"},
+};
+
 }  // namespace
 
 class ApplicationTitleTest : public QObject {
@@ -46,6 +65,16 @@ class ApplicationTitleTest : public QObject {
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(dentaku::ApplicationTitle(path), title);
+  }
+
+  void DerivesTitleFromUnpairedSurrogates() {
+    for (const Utf16TitleCase& c : kUtf16TitleCases) {
+      const QString title = QString::fromUtf16(c.title.data(), std::ssize(c.title));
+      QCOMPARE(dentaku::ApplicationTitle(QStringView(c.path)), title);
+      // Nothing past the path is read.
+      const dentaku::testing::GuardedText<char16_t> guarded(c.path, dentaku::testing::Guard::After);
+      QCOMPARE(dentaku::ApplicationTitle(QStringView(guarded.View())), title);
+    }
   }
 };
 

@@ -361,6 +361,23 @@ class BoxesTest : public QObject {
     QVERIFY(qAbs(frame.center().x() - screen.center().x()) <= 1);
   }
 
+  // A long run without a break (a pasted entry) gets invisible break opportunities,
+  // never between the halves of a surrogate pair.
+  void LongRunBreaksOutsidePairs() {
+    const QString text = "1" + QString::fromUtf16(u"\U0001F600").repeated(100);
+    dentaku::MessageDialog box(kTitle, text, dentaku::MessageDialog::Icon::None,
+                               dentaku::MessageDialog::OkText::Literal);
+    const auto* label = box.findChild<QLabel*>(dentaku::MessageDialog::kTextName);
+    QVERIFY(label);
+    const QString shown = label->text();
+    QVERIFY(shown.contains(QChar(0x200B)));
+    QCOMPARE(QString(shown).remove(QChar(0x200B)), text);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown[i].isHighSurrogate())
+        QVERIFY(i + 1 < shown.size() && shown[i + 1].isLowSurrogate());
+    }
+  }
+
   // The text keeps to the top left of its box, where a text wider than the caption
   // puts it, also when the caption or the button makes the box wider than the text.
   void TextSitsTopLeft_data() { BothBoxes(); }

@@ -5,6 +5,9 @@
 
 #include <QTest>
 #include <string>
+#include <string_view>
+
+#include "guarded_text.h"
 
 using namespace std::string_literals;
 
@@ -23,12 +26,14 @@ class ErrorTextTest : public QObject {
     QTest::newRow("line feed") << QByteArray("abc\n") << false;
     QTest::newRow("embedded NUL last") << QByteArray("abc\0", 4) << false;
     QTest::newRow("only a full stop") << QByteArray(".") << false;
+    QTest::newRow("full stop after a two-byte character") << QByteArray("é.") << false;
     // Anything above gets one.
     QTest::newRow("slash") << QByteArray("a/") << true;
     QTest::newRow("letter") << QByteArray("abc") << true;
     QTest::newRow("digit") << QByteArray("abc1") << true;
     QTest::newRow("DEL") << QByteArray("abc\x7f") << true;
     // Every multi-byte character compares greater by its lead byte.
+    QTest::newRow("two-byte character") << QByteArray("é") << true;
     QTest::newRow("prolonged sound mark") << QByteArray("ー") << true;
     QTest::newRow("ideographic full stop") << QByteArray("終わり。") << true;
     QTest::newRow("overflow message") << QByteArray("浮動小数点数のオーバーフロー") << true;
@@ -41,6 +46,9 @@ class ErrorTextTest : public QObject {
     QFETCH(bool, fullStopAdded);
     const std::string in(message.constData(), static_cast<std::size_t>(message.size()));
     QCOMPARE(dentaku::WithFinalFullStop(in), fullStopAdded ? in + "." : in);
+    // The scan back from the end never reads before the message.
+    const dentaku::testing::GuardedText<char> guarded(in, dentaku::testing::Guard::Before);
+    QCOMPARE(dentaku::WithFinalFullStop(guarded.View()), fullStopAdded ? in + "." : in);
   }
 
   void EmptyMessageStaysEmpty() {
@@ -56,6 +64,7 @@ class ErrorTextTest : public QObject {
     QTest::addColumn<QString>("filler");
     QTest::newRow("digits") << "7";
     QTest::newRow("astral characters") << "😀";
+    QTest::newRow("astral characters, a pair at each cut") << "😀x";
   }
   void ShortensHugeMessageAroundEllipsis() {
     QFETCH(QString, filler);

@@ -4,6 +4,8 @@
 #include <QKeySequence>
 #include <array>
 
+#include "utf16/surrogate_pairs.h"
+
 namespace dentaku {
 
 namespace {
@@ -73,7 +75,7 @@ bool IsTypedText(const QKeyEvent& event) {
   if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
     return false;  // AltGr (Ctrl+Alt) still types
   return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
-         (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+         SplitsSurrogatePair(text, 1);
 }
 
 bool OverridesShortcut(const QKeyEvent& event) {

@@ -57,7 +57,7 @@ void LineEditor::Delete() {
   if (HasSelection()) {
     Replace(SelectionStart(), SelectionEnd() - SelectionStart(), {}, EditKind::Delete);
   } else {
-    Replace(caret_, NextCharacter(text_, caret_) - caret_, {}, EditKind::Delete);
+    Replace(caret_, NextGrapheme(text_, caret_) - caret_, {}, EditKind::Delete);
   }
 }
 

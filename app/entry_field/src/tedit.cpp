@@ -16,6 +16,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "caret_moves.h"
 #include "edit_keys.h"
 #include "edit_menu.h"
 #include "line_editor.h"
@@ -33,13 +34,6 @@ namespace {
 constexpr int kHorizontalMargin = 2;
 // Dropping this many code units (from the field and its undo) gives the memory back.
 constexpr qsizetype kLongText = qsizetype{1} << 20;
-// Right and Left with a selection go to its edge, except where Windows' habit is to
-// step from the caret.
-#if defined(Q_OS_WIN)
-constexpr bool kArrowsCollapseToSelectionEdge = false;
-#else
-constexpr bool kArrowsCollapseToSelectionEdge = true;
-#endif
 
 QStyleOptionFrame PanelOption(const TEdit& edit) {
   QStyleOptionFrame option;
@@ -129,7 +123,7 @@ QRect TEdit::characterRect(qsizetype position) {
   const QString& text = editor_->Text();
   if (position < 0 || position >= text.size()) return {};
   const auto left = line_->XOf(text, position);
-  const auto right = line_->XOf(text, NextCharacter(text, position));
+  const auto right = line_->XOf(text, NextGrapheme(text, position));
   if (!left || !right) return {};
   const QRect area = TextArea();
   const qreal from = std::min(*left, *right), to = std::max(*left, *right);
@@ -222,12 +216,14 @@ void TEdit::Announce(qsizetype oldCaret, qsizetype oldAnchor) {
 }
 
 void TEdit::Perform(EditAction action) {
+  // 1. The caret moves, 2. the edits.
+  if (const std::optional<CaretMove> move = CaretMoveFor(action, *editor_)) {
+    return Apply(Touches::Selection, [&move](LineEditor& editor) {
+      editor.MoveCaret(move->position, move->extendSelection);
+    });
+  }
   const QString& text = editor_->Text();
   const qsizetype caret = editor_->Caret();
-  auto moveTo = [this](qsizetype position, bool extend) {
-    Apply(Touches::Selection,
-          [position, extend](LineEditor& editor) { editor.MoveCaret(position, extend); });
-  };
   switch (action) {
     case EditAction::Undo:
       return undo();
@@ -245,53 +241,29 @@ void TEdit::Perform(EditAction action) {
       return cut();
     case EditAction::CutToEndOfLine:
       setSelection(caret, text.size() - caret);
-      copy();
-      return del();
-    case EditAction::Home:
-      return moveTo(0, false);
-    case EditAction::End:
-      return moveTo(text.size(), false);
-    case EditAction::SelectToHome:
-      return moveTo(0, true);
-    case EditAction::SelectToEnd:
-      return moveTo(text.size(), true);
-    case EditAction::Right:
-      if (kArrowsCollapseToSelectionEdge && editor_->HasSelection())
-        return moveTo(editor_->SelectionEnd(), false);
-      return moveTo(NextCharacter(text, caret), false);
-    case EditAction::SelectRight:
-      return moveTo(NextCharacter(text, caret), true);
-    case EditAction::Left:
-      if (kArrowsCollapseToSelectionEdge && editor_->HasSelection())
-        return moveTo(editor_->SelectionStart(), false);
-      return moveTo(PreviousCharacter(text, caret), false);
-    case EditAction::SelectLeft:
-      return moveTo(PreviousCharacter(text, caret), true);
-    case EditAction::WordRight:
-      return moveTo(NextWord(text, caret), false);
-    case EditAction::WordLeft:
-      return moveTo(PreviousWord(text, caret), false);
-    case EditAction::SelectWordRight:
-      return moveTo(NextWord(text, caret), true);
-    case EditAction::SelectWordLeft:
-      return moveTo(PreviousWord(text, caret), true);
+      return cut();
+    case EditAction::CutLine:
+      setSelection(0, text.size());
+      return cut();
     case EditAction::Delete:
       return del();
     case EditAction::DeleteWordRight:
-      if (!editor_->HasSelection()) moveTo(NextWord(text, caret), true);
-      if (editor_->HasSelection()) del();
-      return;
+      return DeleteSelectionOrUpTo(NextWord(text, caret));
     case EditAction::DeleteWordLeft:
-      if (!editor_->HasSelection()) moveTo(PreviousWord(text, caret), true);
-      if (editor_->HasSelection()) del();
-      return;
-    case EditAction::CutLine:
-      setSelection(0, text.size());
-      copy();
-      return del();
+      return DeleteSelectionOrUpTo(PreviousWord(text, caret));
     case EditAction::Backspace:
       return Apply(Touches::Text, [](LineEditor& editor) { editor.Backspace(); });
+    default:
+      return;  // a caret move, above
   }
+}
+
+// The selection, or else the text from the caret up to the position, as a line edit's
+// word deletions take it: selected first, then removed.
+void TEdit::DeleteSelectionOrUpTo(qsizetype position) {
+  if (!editor_->HasSelection())
+    Apply(Touches::Selection, [position](LineEditor& editor) { editor.MoveCaret(position, true); });
+  if (editor_->HasSelection()) del();
 }
 
 // The selection goes out shared with the field's text, never copied here.

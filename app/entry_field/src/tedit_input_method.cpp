@@ -21,13 +21,13 @@ namespace {
 constexpr qsizetype kSurroundingReach = 1024;
 
 // The stretch of text an input method sees: around the caret, never splitting a
-// character.
+// grapheme.
 struct Surrounding {
   qsizetype start, end;
 };
 Surrounding SurroundingOf(const QString& text, qsizetype caret) {
-  return {CharacterStart(text, caret - kSurroundingReach),
-          CharacterStart(text, std::min(text.size(), caret + kSurroundingReach))};
+  return {GraphemeStart(text, caret - kSurroundingReach),
+          GraphemeStart(text, std::min(text.size(), caret + kSurroundingReach))};
 }
 
 }  // namespace

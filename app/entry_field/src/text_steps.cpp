@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "utf16/surrogate_pairs.h"
+
 namespace dentaku {
 
 namespace {
@@ -44,8 +46,8 @@ struct LocalFinder {
 LocalFinder FinderAround(QStringView text, qsizetype position) {
   qsizetype from = std::max<qsizetype>(0, position - kGraphemeReach);
   qsizetype to = std::min(text.size(), position + kGraphemeReach);
-  if (from > 0 && text[from].isLowSurrogate()) --from;  // never half a pair at an edge
-  if (to < text.size() && text[to - 1].isHighSurrogate()) ++to;
+  if (SplitsSurrogatePair(text, from)) --from;  // never half a pair at an edge
+  if (SplitsSurrogatePair(text, to)) ++to;
   LocalFinder local{
       from, QTextBoundaryFinder(QTextBoundaryFinder::Grapheme, text.sliced(from, to - from))};
   local.finder.setPosition(position - from);
@@ -54,21 +56,21 @@ LocalFinder FinderAround(QStringView text, qsizetype position) {
 
 }  // namespace
 
-qsizetype NextCharacter(QStringView text, qsizetype position) {
+qsizetype NextGrapheme(QStringView text, qsizetype position) {
   if (position >= text.size()) return text.size();
   LocalFinder local = FinderAround(text, position);
   const qsizetype next = local.finder.toNextBoundary();
   return next < 0 ? position + 1 : local.offset + next;
 }
 
-qsizetype PreviousCharacter(QStringView text, qsizetype position) {
+qsizetype PreviousGrapheme(QStringView text, qsizetype position) {
   if (position <= 0) return 0;
   LocalFinder local = FinderAround(text, position);
   const qsizetype previous = local.finder.toPreviousBoundary();
   return previous < 0 ? position - 1 : local.offset + previous;
 }
 
-qsizetype CharacterStart(QStringView text, qsizetype position) {
+qsizetype GraphemeStart(QStringView text, qsizetype position) {
   position = std::clamp<qsizetype>(position, 0, text.size());
   if (position == 0 || position == text.size()) return position;
   LocalFinder local = FinderAround(text, position);
@@ -100,10 +102,7 @@ qsizetype PreviousWord(QStringView text, qsizetype position) {
 
 qsizetype BackspaceLength(QStringView text, qsizetype position) {
   if (position <= 0) return 0;
-  return position >= 2 && text[position - 1].isLowSurrogate() &&
-                 text[position - 2].isHighSurrogate()
-             ? 2
-             : 1;
+  return SplitsSurrogatePair(text, position - 1) ? 2 : 1;
 }
 
 QString FirstLine(QString text) {

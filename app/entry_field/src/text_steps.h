@@ -1,7 +1,8 @@
 #pragma once
-// Where the caret goes in a line of text: character (grapheme) and word steps, and the
-// part of a pasted or dropped text that a one-line field takes. Pure functions over the
-// text; the character steps look only at a short stretch around the position, so their
+// Where the caret goes in a line of text: grapheme and word steps, and the part of a
+// pasted or dropped text that a one-line field takes. A grapheme is what a reader takes
+// for one character: a base with its marks, a surrogate pair. Pure functions over the
+// text; the grapheme steps look only at a short stretch around the position, so their
 // cost never depends on the length of the line.
 
 #include <QString>
@@ -10,11 +11,11 @@
 namespace dentaku {
 
 // The next and the previous grapheme boundary (a caret position).
-qsizetype NextCharacter(QStringView text, qsizetype position);
-qsizetype PreviousCharacter(QStringView text, qsizetype position);
+qsizetype NextGrapheme(QStringView text, qsizetype position);
+qsizetype PreviousGrapheme(QStringView text, qsizetype position);
 // The nearest grapheme boundary at or before the position, where a line may be cut
-// without splitting a character.
-qsizetype CharacterStart(QStringView text, qsizetype position);
+// without splitting a grapheme.
+qsizetype GraphemeStart(QStringView text, qsizetype position);
 
 // Word steps as a line edit makes them: a run of word separators (punctuation) or of
 // other characters, then the white space after it.

@@ -62,7 +62,7 @@ void VisibleLine::TextChanged(const QString& text, const TextChange& change) {
     start_ = changedEnd <= start_ ? start_ - change.removed.size() + change.insertedLength
                                   : change.position;
   }
-  start_ = CharacterStart(text, start_);
+  start_ = GraphemeStart(text, start_);
   stretch_ = {};
 }
 
@@ -74,7 +74,7 @@ VisibleLine::Stretch VisibleLine::Build(const QString& text, qsizetype start, qs
                                         qreal width) const {
   for (qsizetype length = kFirstLength;; length *= 4) {
     qsizetype end = std::min(text.size(), std::max(start + length, minEnd + kTailLength));
-    if (end < text.size()) end = std::max(CharacterStart(text, end), NextCharacter(text, start));
+    if (end < text.size()) end = std::max(GraphemeStart(text, end), NextGrapheme(text, start));
     Stretch stretch{start, end,
                     std::make_unique<QTextLayout>(DisplayText(text, start, end), font_)};
     QTextLayout& layout = *stretch.layout;
@@ -122,7 +122,7 @@ int VisibleLine::CaretLayoutPosition(const Stretch& stretch, qsizetype caret) co
 // view's left part is covered: the reach grows until it spans the distance.
 void VisibleLine::Anchor(const QString& text, qsizetype position, qreal viewX) {
   for (qsizetype reach = kFirstLength;; reach *= 4) {
-    const qsizetype start = CharacterStart(text, std::max<qsizetype>(0, position - reach));
+    const qsizetype start = GraphemeStart(text, std::max<qsizetype>(0, position - reach));
     Stretch stretch = Build(text, start, position, 0);
     const int x =
         qRound(stretch.layout->lineAt(0).cursorToX(CaretLayoutPosition(stretch, position)));

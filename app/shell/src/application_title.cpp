@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "utf16/surrogate_pairs.h"
+
 namespace dentaku {
 
 QString ApplicationTitle(QStringView executablePath) {
@@ -12,8 +14,8 @@ QString ApplicationTitle(QStringView executablePath) {
   // 2. Cut at the first ".", so every extension goes.
   if (const qsizetype dot = name.indexOf(u'.'); dot >= 0) name = name.first(dot);
   if (name.isEmpty()) return {};
-  // 3. The first character keeps its case (a surrogate pair counts as one character).
-  const qsizetype firstLength = name.first().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+  // 3. The first code point keeps its case, a surrogate pair whole.
+  const qsizetype firstLength = SplitsSurrogatePair(name, 1) ? 2 : 1;
   return name.first(firstLength).toString() + name.sliced(firstLength).toString().toLower();
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "utf16/surrogate_pairs.h"
+
 namespace dentaku {
 
 namespace {
@@ -10,9 +12,9 @@ bool IsContinuationByte(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// The bytes of the message's last character: its lead byte and the continuation bytes
+// The bytes of the message's last code point: its lead byte and the continuation bytes
 // after it (at most three, as UTF-8 allows), or the last byte alone when it has none.
-std::string_view FinalCharacter(std::string_view message) {
+std::string_view FinalCodePoint(std::string_view message) {
   std::size_t start = message.size() - 1;
   const std::size_t earliest = message.size() > 4 ? message.size() - 4 : 0;
   while (start > earliest && IsContinuationByte(static_cast<unsigned char>(message[start])))
@@ -22,25 +24,25 @@ std::string_view FinalCharacter(std::string_view message) {
   return message.substr(start);
 }
 
-bool GreaterThanFullStop(std::string_view character) {
+bool GreaterThanFullStop(std::string_view codePoint) {
   constexpr std::string_view kFullStop = ".";
   const auto asUnsigned = [](char a, char b) {
     return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
   };
-  return std::lexicographical_compare(kFullStop.begin(), kFullStop.end(), character.begin(),
-                                      character.end(), asUnsigned);
+  return std::lexicographical_compare(kFullStop.begin(), kFullStop.end(), codePoint.begin(),
+                                      codePoint.end(), asUnsigned);
 }
 
 // Moves a cut off the middle of a surrogate pair.
-qsizetype CharacterBoundary(const QString& text, qsizetype index) {
-  return index > 0 && index < text.size() && text.at(index).isLowSurrogate() ? index - 1 : index;
+qsizetype CodePointStart(const QString& text, qsizetype index) {
+  return SplitsSurrogatePair(text, index) ? index - 1 : index;
 }
 
 }  // namespace
 
 std::string WithFinalFullStop(std::string_view message) {
   std::string shown(message);
-  if (!message.empty() && GreaterThanFullStop(FinalCharacter(message))) shown += '.';
+  if (!message.empty() && GreaterThanFullStop(FinalCodePoint(message))) shown += '.';
   return shown;
 }
 
@@ -50,8 +52,8 @@ QString ErrorBoxText(std::string_view message) {
   if (text.size() <= kMaxErrorBoxCharacters) return text;
   constexpr QChar kEllipsis = u'…';
   const qsizetype half = (kMaxErrorBoxCharacters - 1) / 2;
-  const qsizetype headEnd = CharacterBoundary(text, half);
-  const qsizetype tailStart = CharacterBoundary(text, text.size() - half);
+  const qsizetype headEnd = CodePointStart(text, half);
+  const qsizetype tailStart = CodePointStart(text, text.size() - half);
   return text.first(headEnd) + kEllipsis + text.sliced(tailStart);
 }
 

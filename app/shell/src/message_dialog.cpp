@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "accessibility/blocked_window.h"
+#include "utf16/surrogate_pairs.h"
 #include "window/accessible_role.h"
 #include "window/form_fonts.h"
 
@@ -34,7 +35,7 @@ QString WithBreakOpportunities(const QString& text) {
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text.at(i);
     run = c.isSpace() ? 0 : run + 1;
-    if (run > kLongestRun && !c.isLowSurrogate()) {
+    if (run > kLongestRun && !SplitsSurrogatePair(text, i)) {
       shown += kZeroWidthSpace;
       run = 1;
     }

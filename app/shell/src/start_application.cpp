@@ -24,7 +24,7 @@ struct HeldMessage {
 QMutex g_heldLock;
 std::vector<HeldMessage> g_held;
 
-QString FirstLine(const QString& text) {
+QString TrimmedFirstLine(const QString& text) {
   return text.section(u'\n', 0, 0).trimmed();
 }
 
@@ -36,7 +36,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
   }
   // Qt aborts after a fatal message; here it can only mean that no platform could be
   // started. Qt's first word on it says why (the display that could not be reached).
-  const QString why = FirstLine(g_held.empty() ? text : g_held.front().text);
+  const QString why = TrimmedFirstLine(g_held.empty() ? text : g_held.front().text);
   std::fprintf(stderr, "dentaku: cannot open the display: %s\n", why.toLocal8Bit().constData());
   std::fflush(stderr);
   std::_Exit(1);

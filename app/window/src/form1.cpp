@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -33,11 +34,49 @@ Control* Bound(const QObject& form, std::string_view name) {
   return control;
 }
 
-// The click handlers, indexed by the command each one runs.
-constexpr std::array<TForm1::Handler, 6> kClickHandlers = {
-    &TForm1::Button1Click, &TForm1::Button2Click, &TForm1::Button3Click,
-    &TForm1::Button4Click, &TForm1::Button5Click, &TForm1::Button6Click,
+// The form's buttons by their names in the form description, with the member that holds
+// each and its click handler. What a click runs is the description's alone.
+struct ButtonBinding {
+  std::string_view name;
+  QPushButton* TForm1::*member;
+  TForm1::Handler onClick;
 };
+constexpr std::array<ButtonBinding, 6> kButtonBindings = {{
+    {"Button1", &TForm1::Button1, &TForm1::Button1Click},
+    {"Button2", &TForm1::Button2, &TForm1::Button2Click},
+    {"Button3", &TForm1::Button3, &TForm1::Button3Click},
+    {"Button4", &TForm1::Button4, &TForm1::Button4Click},
+    {"Button5", &TForm1::Button5, &TForm1::Button5Click},
+    {"Button6", &TForm1::Button6, &TForm1::Button6Click},
+}};
+
+// Each button of the description, with a command, has one binding of its own.
+constexpr bool BindsEachButtonOnce() {
+  for (const ControlDescription& control : kForm1Controls) {
+    if (control.kind != ControlKind::Button) continue;
+    const auto bound = std::ranges::find(kButtonBindings, control.name, &ButtonBinding::name);
+    if (!control.onClick || bound == kButtonBindings.end() ||
+        std::ranges::count(kButtonBindings, bound->onClick, &ButtonBinding::onClick) != 1)
+      return false;
+  }
+  return std::ranges::count(kForm1Controls, ControlKind::Button, &ControlDescription::kind) ==
+         std::ssize(kButtonBindings);
+}
+static_assert(BindsEachButtonOnce(), "each button of the form description is bound, once");
+static_assert(std::ranges::find(kForm1Controls, ControlKind::Edit, &ControlDescription::kind)
+                      ->height == kDesignedTextHeight + kEntryBorderAllowance,
+              "Edit1's stored height is its height at the designed text height");
+
+const ButtonBinding& BindingOf(std::string_view button) {
+  return *std::ranges::find(kButtonBindings, button, &ButtonBinding::name);
+}
+
+// What a click handler runs: the command the form description gives its button.
+Command ClickCommand(TForm1::Handler handler) {
+  const std::string_view button =
+      std::ranges::find(kButtonBindings, handler, &ButtonBinding::onClick)->name;
+  return *std::ranges::find(kForm1Controls, button, &ControlDescription::name)->onClick;
+}
 
 // Holds the controls. A key that no control used ends here: the scroll area would
 // otherwise scroll the view with it while the entry or a button has the focus.
@@ -111,7 +150,7 @@ QWidget* TForm1::BuildControl(const ControlDescription& description, QWidget& ca
     button->setText(QString::fromUtf8(description.caption));
     button->setFont(ButtonFont(textHeight));
     if (description.onClick) {
-      const Handler handler = kClickHandlers.at(static_cast<std::size_t>(*description.onClick));
+      const Handler handler = BindingOf(description.name).onClick;
       // A box blocks the window's input but not an assistive tool's press, which would
       // start a command inside the one that waits for the box.
       connect(button, &QPushButton::clicked, this, [this, handler, button] {
@@ -141,12 +180,8 @@ void TForm1::ApplyTabOrder() {
 // The members, by name.
 void TForm1::BindMembers() {
   Edit1 = Bound<TEdit>(*this, "Edit1");
-  Button1 = Bound<QPushButton>(*this, "Button1");
-  Button2 = Bound<QPushButton>(*this, "Button2");
-  Button3 = Bound<QPushButton>(*this, "Button3");
-  Button4 = Bound<QPushButton>(*this, "Button4");
-  Button5 = Bound<QPushButton>(*this, "Button5");
-  Button6 = Bound<QPushButton>(*this, "Button6");
+  for (const ButtonBinding& button : kButtonBindings)
+    this->*button.member = Bound<QPushButton>(*this, button.name);
 }
 
 // Place and size: the client area a usual frame leaves of the outer size, until the
@@ -158,22 +193,22 @@ void TForm1::PlaceWindow() {
 }
 
 void TForm1::Button1Click(QObject*) {
-  Run(Command::Add);
+  Run(ClickCommand(&TForm1::Button1Click));
 }
 void TForm1::Button2Click(QObject*) {
-  Run(Command::Subtract);
+  Run(ClickCommand(&TForm1::Button2Click));
 }
 void TForm1::Button3Click(QObject*) {
-  Run(Command::Multiply);
+  Run(ClickCommand(&TForm1::Button3Click));
 }
 void TForm1::Button4Click(QObject*) {
-  Run(Command::Divide);
+  Run(ClickCommand(&TForm1::Button4Click));
 }
 void TForm1::Button5Click(QObject*) {
-  Run(Command::Equals);
+  Run(ClickCommand(&TForm1::Button5Click));
 }
 void TForm1::Button6Click(QObject*) {
-  Run(Command::Clear);
+  Run(ClickCommand(&TForm1::Button6Click));
 }
 
 void TForm1::FormActivate(QObject*) {

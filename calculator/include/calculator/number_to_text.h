@@ -1,5 +1,6 @@
 #pragma once
 // Writes a single as the calculator's display text (15 significant digits); never fails.
+// The tests hold its shortcuts to ReferenceText in tests/conversions/reference_conversions.h.
 
 #include <cstddef>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
 // Reads a whole entry text as a number; it neither trims nor rounds to single.
+// The tests hold its shortcuts to ReferenceValue in tests/conversions/reference_conversions.h.
 
 #include <string_view>
 

@@ -41,7 +41,8 @@ class TEdit : public QWidget {
   void setCursorPosition(qsizetype position);
   // The position nearest to a point in the field's coordinates.
   qsizetype cursorPositionAt(const QPoint& position);
-  // The character's box in the field's coordinates; empty when it is out of view.
+  // The box of the grapheme at the position, in the field's coordinates; empty when it
+  // is out of view.
   QRect characterRect(qsizetype position);
   bool isUndoAvailable() const;
   bool isRedoAvailable() const;
@@ -55,7 +56,7 @@ class TEdit : public QWidget {
   void cut();
   void copy();
   void paste();
-  // Removes the selection, or the character after the caret.
+  // Removes the selection, or the grapheme after the caret.
   void del();
 
  signals:
@@ -91,6 +92,7 @@ class TEdit : public QWidget {
   void Apply(Touches touches, const std::function<void(LineEditor&)>& operation);
   void Announce(qsizetype oldCaret, qsizetype oldAnchor);
   void Perform(EditAction action);
+  void DeleteSelectionOrUpTo(qsizetype position);
   void Offer(QClipboard::Mode mode);
   void PasteFrom(QClipboard::Mode mode);
   void SelectWordAt(qsizetype position);

@@ -32,7 +32,7 @@ struct ControlDescription {
   int left, top, width, height;
   std::string_view caption;
   int tabOrder;
-  std::optional<Command> onClick;  // the command its click handler runs
+  std::optional<Command> onClick;  // the command its click handler runs; its one home
   // What a screen reader says of it: a bare symbol would be read out by the speech
   // synthesizer's own symbol table, so each control is named for what it does.
   std::string_view accessibleName, accessibleDescription;
@@ -57,6 +57,8 @@ inline constexpr std::array<ControlDescription, 7> kForm1Controls = {{
 }};
 
 // The entry field sizes its height to its font: line height plus eight single borders.
+// Edit1's stored height (20) is that sum at the designed text height of 12, and the
+// form never scales it: the borders do not grow with the font.
 inline constexpr int kEntryBorderAllowance = 8;
 
 }  // namespace dentaku
