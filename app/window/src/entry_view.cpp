@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "window/shell_services.h"
 #include "entry_field/tedit.h"
+#include "window/shell_services.h"
 
 namespace dentaku {
 

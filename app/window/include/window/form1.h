@@ -6,8 +6,8 @@
 
 #include "calculator/calculator_state.h"
 #include "calculator/commands.h"
-#include "window/shell_services.h"
 #include "entry_field/tedit.h"
+#include "window/shell_services.h"
 
 class QPushButton;
 
