@@ -69,6 +69,7 @@ struct FormWithBoxes {
   }
 };
 
+#if QT_CONFIG(xcb)
 // Return on X11 as Qt's xcb plug-in hands it to a window: the server's key code (that of
 // a PC keyboard) as the native scan code, the server's time, never flagged as a repeat.
 constexpr quint32 kReturnKeyCode = 36;
@@ -78,7 +79,6 @@ void SendX11Return(QWindow* window, QEvent::Type type, quint32 time) {
   QCoreApplication::sendEvent(window, &key);
 }
 
-#if QT_CONFIG(xcb)
 // An event as the plug-in reads it from the server, before it makes a Qt event of it;
 // whether that reaches a window is then Qt's affair.
 void ReadX11Event(void* event) {

@@ -69,7 +69,7 @@ bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qin
 }
 
 void HeldKeys::EndHoldsOfKeysUp() {
-  if (!keysDown_) return;
+  if (!keysDown_ || downIn_.isEmpty()) return;
   const std::optional<Keymap> down = keysDown_();
   if (!down) return;
   downIn_.removeIf([&down](const QHash<quint64, Hold>::iterator hold) {
