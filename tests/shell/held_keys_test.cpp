@@ -1,7 +1,8 @@
 // A held key as the widgets see it: one press, repeats flagged as such, one release;
 // the repeats of a key that closed a box never reach the window behind it, those of a
 // key that opened one never close it, and a press after a release is a press wherever
-// it lands, also where Qt never handed the release on.
+// it lands, also where Qt never handed the release on or it reached no window of the
+// program.
 
 #include "shell/held_keys.h"
 
@@ -68,6 +69,7 @@ struct FormWithBoxes {
   }
 };
 
+#if QT_CONFIG(xcb)
 // Return on X11 as Qt's xcb plug-in hands it to a window: the server's key code (that of
 // a PC keyboard) as the native scan code, the server's time, never flagged as a repeat.
 constexpr quint32 kReturnKeyCode = 36;
@@ -77,20 +79,30 @@ void SendX11Return(QWindow* window, QEvent::Type type, quint32 time) {
   QCoreApplication::sendEvent(window, &key);
 }
 
-// A release of Return as the plug-in reads it from the server, before it makes a key
-// event of it; whether that event reaches a window is then Qt's affair.
+// An event as the plug-in reads it from the server, before it makes a Qt event of it;
+// whether that reaches a window is then Qt's affair.
+void ReadX11Event(void* event) {
+  qintptr result = 0;
+  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &result);
+}
+
 void ReadX11ReturnRelease(quint32 time) {
-#if QT_CONFIG(xcb)
   xcb_key_release_event_t release{};
   release.response_type = XCB_KEY_RELEASE;
   release.detail = kReturnKeyCode;
   release.time = time;
-  qintptr result = 0;
-  QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &release, &result);
-#else
-  Q_UNUSED(time);
-#endif
+  ReadX11Event(&release);
 }
+
+// A window of the program gets the keyboard from another application's window.
+void ReadX11FocusIn() {
+  xcb_focus_in_event_t focusIn{};
+  focusIn.response_type = XCB_FOCUS_IN;
+  focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+  focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+  ReadX11Event(&focusIn);
+}
+#endif
 
 }  // namespace
 
@@ -185,7 +197,7 @@ class HeldKeysTest : public QObject {
   void EnterThatOpenedABoxClosesItAtTheNextPress() {
 #if !QT_CONFIG(xcb)
     QSKIP("X11 only");
-#endif
+#else
     QFETCH(bool, releaseReadFirst);
     QFETCH(QString, inBox);
     QFETCH(int, closingPress);
@@ -219,6 +231,46 @@ class HeldKeysTest : public QObject {
     QVERIFY2(closed, "the box stayed up");
     QCOMPARE(pressesOnBox, closingPress);
     QCOMPARE(clicks.count(), 1);
+#endif
+  }
+
+  // A release that reaches no window of the program, as one that comes while a closing
+  // box hands the focus on, is told by the keys down when a window of the program gets
+  // the keyboard: Return pressed in one window, the other then activated; Return's next
+  // plain press there is a new one unless Return is still down.
+  void KeysUpWhenTheKeyboardComesBackEndTheirHolds_data() {
+    QTest::addColumn<bool>("returnDown");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("Return up: a new press") << false << "P";
+    QTest::newRow("Return still down: its repeat, which stays behind") << true << "";
+  }
+  void KeysUpWhenTheKeyboardComesBackEndTheirHolds() {
+#if !QT_CONFIG(xcb)
+    QSKIP("X11 only");
+#else
+    QFETCH(bool, returnDown);
+    QFETCH(QString, seen);
+    const dentaku::HeldKeys heldKeys(*qApp, Repeats::AsPresses, [returnDown] {
+      dentaku::HeldKeys::Keymap down;
+      down[kReturnKeyCode] = returnDown;
+      return down;
+    });
+    KeyLog first;
+    KeyLog second;
+    const auto activate = [](KeyLog& log) {
+      log.setFocusPolicy(Qt::StrongFocus);
+      log.show();
+      log.activateWindow();
+      return QTest::qWaitForWindowActive(&log);
+    };
+    QVERIFY(activate(first));
+    SendX11Return(first.windowHandle(), QEvent::KeyPress, 1000);
+    QVERIFY(activate(second));
+    ReadX11FocusIn();
+    SendX11Return(second.windowHandle(), QEvent::KeyPress, 1100);
+    QCOMPARE(first.seen, QStringLiteral("P"));
+    QCOMPARE(second.seen, seen);
+#endif
   }
 };
 

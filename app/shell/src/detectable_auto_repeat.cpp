@@ -2,14 +2,12 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <cstdlib>
+#include <memory>
 
 #if QT_CONFIG(xcb)
 #include <X11/XKBlib.h>  // last: its macros must not meet Qt's headers
-#include <X11/extensions/XI2.h>
-#include <X11/extensions/XI2proto.h>
-#include <sys/uio.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 #endif
 
 namespace dentaku {
@@ -17,8 +15,13 @@ namespace dentaku {
 #if QT_CONFIG(xcb)
 namespace {
 
-// XInput's major opcode on the program's connection once raw releases are selected.
-quint8 g_xinputOpcode = 0;
+// The event's type, without the high bit that marks an event another client sent; Qt
+// takes those as its own too.
+quint8 X11EventType(const QByteArray& eventType, const void* message) {
+  if (eventType != "xcb_generic_event_t") return 0;
+  constexpr quint8 kSentByClient = 0x80;
+  return static_cast<const xcb_generic_event_t*>(message)->response_type & ~kSentByClient;
+}
 
 }  // namespace
 #endif
@@ -35,62 +38,44 @@ bool AskForDetectableAutoRepeat() {
 #endif
 }
 
-bool SelectRawKeyReleases() {
+std::optional<X11KeyRelease> ReadX11KeyRelease(const QByteArray& eventType, const void* message) {
 #if QT_CONFIG(xcb)
-  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection || !x11->display()) return false;
-  // 1. XInput's opcode; Qt has already agreed on version 2 of it with the server.
-  static xcb_extension_t xinput = {"XInputExtension", 0};
-  const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xinput);
-  if (!extension || !extension->present) return false;
-  // 2. XISelectEvents on the root window, for the master devices: a selection apart from
-  //    Qt's own for all devices there, which one for the same devices would replace.
-  //    Sent as the protocol lays it out (XI2proto.h), so no client library of XInput is
-  //    needed beside the one inside Qt.
-  struct {
-    xXISelectEventsReq request;
-    xXIEventMask mask;
-    quint8 bits[4];
-  } select{};
-  select.request.win = DefaultRootWindow(x11->display());
-  select.request.num_masks = 1;
-  select.mask.deviceid = XIAllMasterDevices;
-  select.mask.mask_len = sizeof select.bits / 4;
-  XISetMask(select.bits, XI_RawKeyRelease);
-  // xcb writes the request's header into the first part, and needs two spare parts
-  // before it.
-  iovec parts[3] = {{}, {}, {&select, sizeof select}};
-  const xcb_protocol_request_t request = {1, &xinput, X_XISelectEvents, 1};
-  xcb_send_request(connection, 0, parts + 2, &request);
-  xcb_flush(connection);
-  g_xinputOpcode = extension->major_opcode;
-  return true;
+  if (X11EventType(eventType, message) != XCB_KEY_RELEASE) return std::nullopt;
+  const auto* release = static_cast<const xcb_key_release_event_t*>(message);
+  return X11KeyRelease{release->detail, release->time};
 #else
+  Q_UNUSED(eventType);
+  Q_UNUSED(message);
+  return std::nullopt;
+#endif
+}
+
+bool IsX11FocusIn(const QByteArray& eventType, const void* message) {
+#if QT_CONFIG(xcb)
+  if (X11EventType(eventType, message) != XCB_FOCUS_IN) return false;
+  return static_cast<const xcb_focus_in_event_t*>(message)->detail != XCB_NOTIFY_DETAIL_POINTER;
+#else
+  Q_UNUSED(eventType);
+  Q_UNUSED(message);
   return false;
 #endif
 }
 
-std::optional<X11KeyRelease> ReadX11KeyRelease(const QByteArray& eventType, const void* message) {
+std::optional<std::bitset<256>> QueryX11Keymap() {
 #if QT_CONFIG(xcb)
-  if (eventType != "xcb_generic_event_t") return std::nullopt;
-  // The high bit marks an event that another client sent; Qt takes those as keys too.
-  constexpr quint8 kSentByClient = 0x80;
-  const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  const quint8 type = event->response_type & ~kSentByClient;
-  if (type == XCB_KEY_RELEASE) {
-    const auto* release = static_cast<const xcb_key_release_event_t*>(message);
-    return X11KeyRelease{release->detail, release->time, false};
-  }
-  if (type == XCB_GE_GENERIC && g_xinputOpcode != 0) {
-    const auto* raw = static_cast<const xXIRawEvent*>(message);
-    if (raw->extension == g_xinputOpcode && raw->evtype == XI_RawKeyRelease)
-      return X11KeyRelease{raw->detail, raw->time, true};
-  }
-  return std::nullopt;
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+  if (!connection) return std::nullopt;
+  const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> reply(
+      xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+  if (!reply) return std::nullopt;
+  // Byte n holds the keys 8n to 8n + 7, the lowest bit the first of them.
+  std::bitset<256> down;
+  static_assert(sizeof reply->keys * 8 == 256);
+  for (std::size_t code = 0; code < down.size(); ++code)
+    down[code] = (reply->keys[code / 8] >> (code % 8)) & 1;
+  return down;
 #else
-  Q_UNUSED(eventType);
-  Q_UNUSED(message);
   return std::nullopt;
 #endif
 }

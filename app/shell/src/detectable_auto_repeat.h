@@ -1,9 +1,11 @@
 #pragma once
-// X11's detectable auto-repeat for the program's own connection, and the key releases that
-// the server sends it; kept apart because the X headers define macros (KeyPress, None,
-// Bool) that clash with Qt's names.
+// X11's detectable auto-repeat for the program's own connection, the key releases and
+// focus changes that the server sends it, and which keys are down at the server; kept
+// apart because the X headers define macros (KeyPress, None, Bool) that clash with Qt's
+// names. It selects no events beyond those Qt selects on the program's own windows.
 
 #include <QtGlobal>
+#include <bitset>
 #include <optional>
 
 class QByteArray;
@@ -15,21 +17,23 @@ namespace dentaku {
 // server agreed; false off X11.
 bool AskForDetectableAutoRepeat();
 
-// Asks the X server for XInput's raw key releases as well, which it sends whichever
-// window has the keyboard: a release that comes while a closing box hands the focus on
-// reaches no window of the program. Returns whether it could ask; false off X11.
-bool SelectRawKeyReleases();
-
 // A key release as the X server sent it: the key code, which Qt's key events carry as
 // their native scan code, and the server's time in milliseconds.
 struct X11KeyRelease {
   quint32 keyCode;
   quint32 time;
-  bool raw;  // a raw release, which only the program itself asked for
 };
 
 // The key release that one of Qt's native events reports; none for any other event, and
 // none off X11.
 std::optional<X11KeyRelease> ReadX11KeyRelease(const QByteArray& eventType, const void* message);
+
+// Whether one of Qt's native events tells that a window of the program got the keyboard;
+// false for a focus event sent only because the pointer is over the window, and off X11.
+bool IsX11FocusIn(const QByteArray& eventType, const void* message);
+
+// The keys that are down at the X server right now, a bit for each key code; none off
+// X11 or when the server does not answer.
+std::optional<std::bitset<256>> QueryX11Keymap();
 
 }  // namespace dentaku

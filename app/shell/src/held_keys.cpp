@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "detectable_auto_repeat.h"
 
@@ -12,8 +13,10 @@ namespace dentaku {
 
 namespace {
 
+constexpr quint64 kByScanCode = quint64{1} << 32;
+
 quint64 ScanCodeIdentity(quint32 scanCode) {
-  return (quint64{1} << 32) | scanCode;
+  return kByScanCode | scanCode;
 }
 
 // The physical key where the platform names it (X11 and Windows do), else Qt's key.
@@ -29,24 +32,21 @@ bool NotBefore(quint32 time, quint32 reference) {
 }
 
 // A press is judged against the releases since its hold began, which come at most one
-// or two to a batch of the server's events, and each of them twice: raw, and to the
-// window that has the keyboard.
-constexpr qsizetype kReleasesKept = 8;
+// or two to a batch of the server's events.
+constexpr qsizetype kReleasesKept = 4;
 
 }  // namespace
 
 HeldKeys::HeldKeys(QGuiApplication& application)
-    : HeldKeys(application, AskForDetectableAutoRepeat() ? Repeats::AsPresses : Repeats::Flagged) {}
+    : HeldKeys(application, AskForDetectableAutoRepeat() ? Repeats::AsPresses : Repeats::Flagged,
+               QueryX11Keymap) {}
 
-HeldKeys::HeldKeys(QGuiApplication& application, Repeats repeats)
-    : QObject(&application), repeats_(repeats) {
+HeldKeys::HeldKeys(QGuiApplication& application, Repeats repeats, KeysDown keysDown)
+    : QObject(&application), repeats_(repeats), keysDown_(std::move(keysDown)) {
   application.installEventFilter(this);
-  // Where repeats come as presses, only the server's releases tell a repeat from a
-  // press that follows a release Qt never handed on.
-  if (repeats_ == Repeats::AsPresses) {
-    SelectRawKeyReleases();
-    application.installNativeEventFilter(this);
-  }
+  // Where repeats come as presses, only the server tells a repeat from a press that
+  // follows a release Qt never handed on.
+  if (repeats_ == Repeats::AsPresses) application.installNativeEventFilter(this);
   // A key released while another application has the keyboard sends its release there.
   connect(&application, &QGuiApplication::applicationStateChanged, this,
           [this](Qt::ApplicationState state) {
@@ -60,9 +60,23 @@ bool HeldKeys::nativeEventFilter(const QByteArray& eventType, void* message, qin
     QList<quint32>& times = releasedAt_[ScanCodeIdentity(release->keyCode)];
     if (times.size() == kReleasesKept) times.removeFirst();
     times.append(release->time);
-    return release->raw;  // Qt has no use for what it never asked for
+  } else if (IsX11FocusIn(eventType, message)) {
+    // Asked here rather than at Qt's own focus change: the keyboard may leave for a
+    // moment and come back to the same window, which Qt never reports.
+    EndHoldsOfKeysUp();
   }
   return false;
+}
+
+void HeldKeys::EndHoldsOfKeysUp() {
+  if (!keysDown_ || downIn_.isEmpty()) return;
+  const std::optional<Keymap> down = keysDown_();
+  if (!down) return;
+  downIn_.removeIf([&down](const QHash<quint64, Hold>::iterator hold) {
+    if ((hold.key() & kByScanCode) == 0) return false;
+    const quint64 keyCode = hold.key() & ~kByScanCode;
+    return keyCode < down->size() && !down->test(keyCode);
+  });
 }
 
 bool HeldKeys::ReleasedBetween(quint64 key, quint32 from, quint32 to) const {

@@ -11,6 +11,9 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <bitset>
+#include <functional>
+#include <optional>
 
 class QGuiApplication;
 
@@ -24,14 +27,20 @@ class HeldKeys : public QObject, public QAbstractNativeEventFilter {
     AsPresses,  // as plain presses, with one release at the end (X11's detectable repeat)
   };
 
+  // The keys that are down right now, a bit for each X11 key code (the native scan code
+  // of Qt's key events there); none where that cannot be told.
+  using Keymap = std::bitset<256>;
+  using KeysDown = std::function<std::optional<Keymap>()>;
+
   // Filters the application's key events from now on; on X11 it first asks the server
   // to report a held key as repeated presses without releases between them.
   explicit HeldKeys(QGuiApplication& application);
-  // The same where the platform is known to send the repeats so.
-  HeldKeys(QGuiApplication& application, Repeats repeats);
+  // The same where the platform is known to send the repeats so; where they come as
+  // presses, `keysDown` is asked whenever a window of the program gets the keyboard.
+  HeldKeys(QGuiApplication& application, Repeats repeats, KeysDown keysDown = {});
 
-  // Notes the key releases that the X server sends, before Qt sees them; the raw ones,
-  // which the program asked for itself, go no further.
+  // Notes the key releases that the X server sends, before Qt sees them, and ends the
+  // holds of keys that are up when a window of the program gets the keyboard.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  protected:
@@ -45,13 +54,17 @@ class HeldKeys : public QObject, public QAbstractNativeEventFilter {
 
   // Whether the server sent a release of the key from `from` to `to`, both included.
   bool ReleasedBetween(quint64 key, quint32 from, quint32 to) const;
+  // Ends the holds of the keys that `keysDown_` tells are up.
+  void EndHoldsOfKeysUp();
 
   Repeats repeats_;
+  KeysDown keysDown_;
   QHash<quint64, Hold> downIn_;
   // The times of the latest releases the X server sent, by key. Qt drops a release that
   // comes to a window a box blocks, or to a box that has closed, and may read it before
-  // it hands on the press that it ends; one that comes while a closing box hands the
-  // focus on reaches no window at all, and only its raw copy comes.
+  // it hands on the press that it ends. One that comes while a closing box hands the
+  // focus on reaches no window of the program at all: only the keys down when the
+  // keyboard comes back tell of it.
   QHash<quint64, QList<quint32>> releasedAt_;
 };
 
