@@ -41,6 +41,10 @@ shortcut=$(unix_path "$(windows_folder APPDATA)\\Microsoft\\Windows\\Start Menu\
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\dentaku'
 users=$(realpath "$WINEPREFIX/drive_c/users")
 [ -n "$local_data" ] && [[ $folder == "$users"/* ]] || fail "no user folders in $WINEPREFIX"
+# %TEMP%, where the uninstaller leaves its copy: <user>/Temp up to wine 8, from wine 10
+# <user>/AppData/Local/Temp.
+temp=$(unix_path "$(windows_folder TEMP)")
+[[ $temp == "$users"/* ]] || fail "%TEMP% is not a user's folder: $temp"
 
 # The user's files and folders, and the registry's keys, one a line.
 prefix_state() {
@@ -71,13 +75,17 @@ start_and_compute() {  # <what> <wine arguments...>
   click クリア && enter 12 && click + && enter 5 && click = && expect_entry 17 "$1: 12 + 5 ="
 }
 no_form1() { ! xdotool search --name '^Form1$' 2>/dev/null | grep -q .; }
-close_expecting_exit_0() {  # <what>
+# Closes the program with Alt+F4 and waits for its process to end.
+close_program() {  # <what> <process>
   xdotool key --clearmodifiers alt+F4
-  timeout 20 tail --pid="$app" -f /dev/null || fail "$1: the program did not end"
+  timeout 20 tail --pid="$2" -f /dev/null || fail "$1: the program did not end"
+  wait_until no_form1 || fail "$1: a window captioned Form1 is left"
+}
+close_expecting_exit_0() {  # <what>
+  close_program "$1" "$app"
   local status=0
   wait "$app" || status=$?
   [ "$status" -eq 0 ] || fail "$1: exit code $status"
-  wait_until no_form1 || fail "$1: a window captioned Form1 is left"
 }
 
 step "the program's resources"
@@ -95,7 +103,7 @@ if [ -e "$folder" ] || [ -e "$shortcut" ]; then
   rm -rf "$folder" "$shortcut"
   "$wine" reg delete "$key" /f >/dev/null 2>&1 || true
 fi
-rm -rf "$users"/*/Temp/~nsu*.tmp
+rm -rf "$temp"/~nsu*.tmp
 prefix_state >"$work/before.txt"
 timeout 120 "$wine" "$setup" /S || fail "setup.exe /S: exit code $?"
 [ "$(files_in "$folder")" = "LICENSE.txt README.txt THIRD-PARTY-NOTICES.txt dentaku.exe uninstall.exe" ] ||
@@ -129,9 +137,13 @@ bytes=$(cat "$folder"/* | wc -c)
   fail "EstimatedSize $size KiB for $bytes bytes"
 
 step "started through the shortcut"
-start_and_compute "through the shortcut" start /wait /unix "$shortcut"
-pgrep -f "Programs.dentaku.dentaku\.exe" >/dev/null || fail "the shortcut started another program"
-close_expecting_exit_0 "through the shortcut"
+# Without waiting, as Explorer starts it: wine 10 runs a shortcut's program through the
+# link and hands start.exe no process of it, so /wait returns at once, with code 4. The
+# program's own process is waited for; its exit code is checked where it is started
+# itself (the zip's, below).
+start_and_compute "through the shortcut" start /unix "$shortcut"
+program=$(pgrep -of "Programs.dentaku.dentaku\.exe") || fail "the shortcut started another program"
+close_program "through the shortcut" "$program"
 
 step "silent uninstall"
 # The uninstaller hands its work to a copy of itself in %TEMP% and ends at once.
@@ -143,7 +155,7 @@ prefix_state >"$work/after.txt"
 # NSIS uninstaller leaves it: that copy, Un.exe, which the system's clean-up of %TEMP%
 # takes (the next NSIS uninstaller run deletes it too).
 left=$(added "$work/before.txt" "$work/after.txt" |
-       grep -vxE '[^/]+/AppData/Local/Programs|[^/]+/Temp/~nsu[0-9]*\.tmp(/Un\.exe)?' |
+       grep -vxE "[^/]+/AppData/Local/Programs|${temp#"$users"/}/~nsu[0-9]*\.tmp(/Un\.exe)?" |
        grep -vE '^\[HKEY_CURRENT_USER\\Software\\(Wine\\|Microsoft\\Windows\\CurrentVersion\\Uninstall\]$)' ||
        true)
 [ -z "$left" ] || fail "left after uninstalling: $left"
