@@ -29,6 +29,7 @@ facts() { "$wine" "$tools/win32_facts.exe" "$@" 2>/dev/null | tr -d '\r'; }
 fact() { [[ " $1 " =~ \ $2=([^ ]*)\  ]] && echo "${BASH_REMATCH[1]}"; }  # <line> <name>
 unowned=owner=0000000000000000
 shown_form() { facts windows Form1 | grep ' visible=1 ' | head -n 1 | grep .; }
+form_is_foreground() { [[ $(shown_form) == *" foreground=1 "* ]]; }
 # The application window carries the title as its text and has no owner; a box of the
 # same caption has one.
 program_window() { facts windows "$title" | grep " $unowned " | head -n 1 | grep .; }
@@ -84,9 +85,12 @@ start_under_wine() {  # <locale> <log> <program>
 }
 log=$artifacts/wine.log
 
-# Closes the main window with Alt+F4 and expects the program to end with code 0.
+# Closes the main window with Alt+F4 and expects the program to end with code 0. Where
+# the session activates the window, X has it active before Windows does, and keys that
+# come meanwhile reach no window of the program.
 close_and_expect_exit_0() {
   wait_until active_is "$main" || fail "the main window is not active before closing"
+  wait_until form_is_foreground || fail "Form1 is not Windows' foreground window: $(shown_form)"
   xdotool key --clearmodifiers alt+F4
   expect_exit_0
 }
