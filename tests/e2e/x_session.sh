@@ -65,18 +65,22 @@ entry_is() {
 expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
 box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
 box_is_gone() { ! box_window; }
-# The box closes at the press; the key comes up once the main window has the activation
-# back. Under wine a release that comes while the closing box hands the activation on
-# reaches no window, and Qt takes the next press of the key for a repeat of it.
-dismiss_box() {  # <key> <what> [seconds held at the least]
-  local box failure=""
+# Enter and Esc close a box at their press and come up once the main window has the
+# activation back: under wine a release that comes while the closing box hands it on
+# reaches no window, and Qt takes the key's next press for a repeat. Space closes it at
+# its release; Alt+F4 closes it at its press but comes up at once, since F4 repeating on
+# the main window would close that too.
+dismiss_box() {  # <key> <what> [seconds held, a moment if none]
+  local box failure="" late=false
+  [[ $1 == Return || $1 == Escape ]] && late=true
   box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
   wait_until active_is "$box" || fail "$2: the box is not active"
-  xdotool keydown "$1" sleep "${3:-0}"
+  xdotool keydown "$1" sleep "${3:-0.05}"
+  $late || xdotool keyup "$1"
   wait_until box_is_gone || failure="$1 did not close the box"
   [ -n "$failure" ] || wait_until active_is "$main" ||
     failure="the main window did not get the activation back"
-  xdotool keyup "$1"
+  ! $late || xdotool keyup "$1"
   [ -z "$failure" ] || fail "$2: $failure"
 }
 box_is_centred() { centred_on_screen "$(box_window)"; }
