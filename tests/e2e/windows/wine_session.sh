@@ -77,11 +77,14 @@ launch() {  # <locale> <log> <wine arguments...>
   app=$!
   pids+=("$app")
 }
-# Starts a copy of the program so and waits for its window to be active; sets main.
+# Starts a copy of the program so and waits for its window to be active and for the "0"
+# of its first activation; sets main. A click that comes before may be lost, and the
+# activation that a later one brings writes its "0" over what was typed meanwhile.
 start_under_wine() {  # <locale> <log> <program>
   launch "$@"
   find_main_window "$3" --onlyvisible
   wait_until active_is "$main" || fail "$3: the main window did not become active"
+  expect_entry 0 "$3: first activation"
 }
 log=$artifacts/wine.log
 
