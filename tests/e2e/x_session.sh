@@ -65,15 +65,23 @@ entry_is() {
 expect_entry() { wait_until entry_is "$1" || fail "$2: entry is not '$1'"; }
 box_window() { xdotool search --onlyvisible --name "^$title\$" | head -n 1 | grep .; }
 box_is_gone() { ! box_window; }
-# The key is held a moment, as a person's is: a release that comes while the closing box
-# hands the focus on reaches no window, and the program would take the key as still down.
-dismiss_box() {  # <key> <what>
-  local box
+# Enter and Esc close a box at their press and come up once the main window has the
+# activation back: under wine a release that comes while the closing box hands it on
+# reaches no window, and Qt takes the key's next press for a repeat. Space closes it at
+# its release; Alt+F4 closes it at its press but comes up at once, since F4 repeating on
+# the main window would close that too.
+dismiss_box() {  # <key> <what> [seconds held, a moment if none]
+  local box failure="" late=false
+  [[ $1 == Return || $1 == Escape ]] && late=true
   box=$(wait_until box_window && box_window) || fail "$2: no box captioned $title"
   wait_until active_is "$box" || fail "$2: the box is not active"
-  xdotool keydown "$1" sleep 0.05 keyup "$1"
-  wait_until box_is_gone || fail "$2: $1 did not close the box"
-  wait_until active_is "$main" || fail "$2: the main window did not get the activation back"
+  xdotool keydown "$1" sleep "${3:-0.05}"
+  $late || xdotool keyup "$1"
+  wait_until box_is_gone || failure="$1 did not close the box"
+  [ -n "$failure" ] || wait_until active_is "$main" ||
+    failure="the main window did not get the activation back"
+  ! $late || xdotool keyup "$1"
+  [ -z "$failure" ] || fail "$2: $failure"
 }
 box_is_centred() { centred_on_screen "$(box_window)"; }
 
@@ -123,10 +131,7 @@ calculator_moves() {
   # the shown 5 by itself.
   for key in Return space; do
     click クリア && enter 5 && click ÷ && enter 0 && click ÷
-    box=$(wait_until box_window && box_window) || fail "$key held: no notice"
-    wait_until active_is "$box" || fail "$key held: the notice is not active"
-    hold_key "$key"
-    wait_until box_is_gone || fail "$key held: the notice stayed"
+    dismiss_box "$key" "$key held on the notice" 1
     expect_entry 5 "$key held on the notice"
   done
 

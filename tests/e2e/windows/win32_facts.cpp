@@ -5,8 +5,9 @@
 //
 //   win32_facts windows <caption>
 //     one line for each top-level window of that caption:
-//       <window> visible=<0|1> iconic=<0|1> zoomed=<0|1> rect=<x>,<y>,<width>,<height>
-//       client=<width>x<height> style=<hex> exstyle=<hex> owner=<window|0> owner_text=<text>
+//       <window> visible=<0|1> iconic=<0|1> zoomed=<0|1> foreground=<0|1>
+//       rect=<x>,<y>,<width>,<height> client=<width>x<height> style=<hex> exstyle=<hex>
+//       owner=<window|0> owner_text=<text>
 //   win32_facts face <face name> <pixel height> <weight>
 //     the face GDI selects for that request, its pitch, and whether the face itself
 //     (no linked font) has the glyphs of the caption "クリア":
@@ -58,11 +59,11 @@ int PrintWindows(const wchar_t* caption) {
     GetClientRect(window, &client);
     const HWND owner = GetWindow(window, GW_OWNER);
     std::printf(
-        "%p visible=%d iconic=%d zoomed=%d rect=%ld,%ld,%ld,%ld client=%ldx%ld style=%08lx "
-        "exstyle=%08lx owner=%p owner_text=%s\n",
+        "%p visible=%d iconic=%d zoomed=%d foreground=%d rect=%ld,%ld,%ld,%ld client=%ldx%ld "
+        "style=%08lx exstyle=%08lx owner=%p owner_text=%s\n",
         static_cast<void*>(window), IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0,
-        IsZoomed(window) ? 1 : 0, outer.left, outer.top, outer.right - outer.left,
-        outer.bottom - outer.top, client.right, client.bottom,
+        IsZoomed(window) ? 1 : 0, GetForegroundWindow() == window ? 1 : 0, outer.left, outer.top,
+        outer.right - outer.left, outer.bottom - outer.top, client.right, client.bottom,
         static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)),
         static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
         static_cast<void*>(owner), owner ? Utf8(TextOf(owner)).c_str() : "");

@@ -29,6 +29,7 @@ facts() { "$wine" "$tools/win32_facts.exe" "$@" 2>/dev/null | tr -d '\r'; }
 fact() { [[ " $1 " =~ \ $2=([^ ]*)\  ]] && echo "${BASH_REMATCH[1]}"; }  # <line> <name>
 unowned=owner=0000000000000000
 shown_form() { facts windows Form1 | grep ' visible=1 ' | head -n 1 | grep .; }
+form_is_foreground() { [[ $(shown_form) == *" foreground=1 "* ]]; }
 # The application window carries the title as its text and has no owner; a box of the
 # same caption has one.
 program_window() { facts windows "$title" | grep " $unowned " | head -n 1 | grep .; }
@@ -76,17 +77,23 @@ launch() {  # <locale> <log> <wine arguments...>
   app=$!
   pids+=("$app")
 }
-# Starts a copy of the program so and waits for its window to be active; sets main.
+# Starts a copy of the program so and waits for its window to be active and for the "0"
+# of its first activation; sets main. A click that comes before may be lost, and the
+# activation that a later one brings writes its "0" over what was typed meanwhile.
 start_under_wine() {  # <locale> <log> <program>
   launch "$@"
   find_main_window "$3" --onlyvisible
   wait_until active_is "$main" || fail "$3: the main window did not become active"
+  expect_entry 0 "$3: first activation"
 }
 log=$artifacts/wine.log
 
-# Closes the main window with Alt+F4 and expects the program to end with code 0.
+# Closes the main window with Alt+F4 and expects the program to end with code 0. Where
+# the session activates the window, X has it active before Windows does, and keys that
+# come meanwhile reach no window of the program.
 close_and_expect_exit_0() {
   wait_until active_is "$main" || fail "the main window is not active before closing"
+  wait_until form_is_foreground || fail "Form1 is not Windows' foreground window: $(shown_form)"
   xdotool key --clearmodifiers alt+F4
   expect_exit_0
 }
