@@ -84,6 +84,7 @@ dismiss_box() {  # <key> <what> [seconds held, a moment if none]
   [ -z "$failure" ] || fail "$2: $failure"
 }
 box_is_centred() { centred_on_screen "$(box_window)"; }
+box_geometry() { outer_geometry "$(box_window)"; }
 
 # A person's moves at the calculator, the same on every X desktop, from the "0" that the
 # first activation put into the entry.
@@ -103,7 +104,7 @@ calculator_moves() {
   #    text.
   click クリア && enter abc && click +
   wait_until box_window || fail "abc: no error box"
-  wait_until box_is_centred || fail "the error box is not centred: $(outer_geometry "$(box_window)")"
+  wait_until box_is_centred || fail "the error box is not centred: $(box_geometry)"
   import -window root "$artifacts/error_box.png"
   click クリア
   dismiss_box Return "abc"
@@ -114,7 +115,7 @@ calculator_moves() {
   #    command then goes on and shows the unchanged running result.
   click クリア && enter 5 && click ÷ && enter 0 && click =
   wait_until box_window || fail "5 ÷ 0: no notice"
-  wait_until box_is_centred || fail "the notice is not centred: $(outer_geometry "$(box_window)")"
+  wait_until box_is_centred || fail "the notice is not centred: $(box_geometry)"
   import -window root "$artifacts/notice_box.png"
   dismiss_box Escape "5 ÷ 0 with Esc"
   expect_entry 5 "after the notice"

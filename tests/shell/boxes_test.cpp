@@ -14,6 +14,10 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "calculator/failures.h"
 #include "host_window.h"
 #include "modal_box.h"
@@ -29,6 +33,16 @@ namespace {
 
 const QString kTitle = QStringLiteral("Sample");
 const QString kNotice = QStringLiteral("0で割れません。");
+
+// The stop sign of Windows' own message boxes at the system's icon size, which a box's
+// is at 96 dpi; none elsewhere.
+QImage WindowsStopSign() {
+#ifdef Q_OS_WIN
+  return QImage::fromHICON(LoadIcon(nullptr, IDI_HAND)).convertToFormat(QImage::Format_ARGB32);
+#else
+  return {};
+#endif
+}
 
 // What the user can see of a box, taken while it is up.
 struct SeenBox {
@@ -185,6 +199,18 @@ class BoxesTest : public QObject {
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.accessibleName, kTitle);
     QCOMPARE(seen.accessibleText, text);
+  }
+
+  // On Windows the system's own stop sign, whatever the theme's stock icon for an error
+  // is (wine's is a page).
+  void ErrorBoxShowsWindowsStopSign() {
+    const QImage stop = WindowsStopSign();
+    if (stop.isNull()) QSKIP("Windows' own stop sign");
+    const dentaku::MessageDialog box(kTitle, kNotice, dentaku::MessageDialog::Icon::Stop,
+                                     dentaku::MessageDialog::OkText::Translated);
+    const auto* icon = box.findChild<QLabel*>(dentaku::MessageDialog::kIconName);
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), stop);
   }
 
   void ErrorBoxNeverShowsAbort() {

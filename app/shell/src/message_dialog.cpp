@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "accessibility/blocked_window.h"
+#include "stop_icon.h"
 #include "utf16/surrogate_pairs.h"
 #include "window/accessible_role.h"
 #include "window/form_fonts.h"
@@ -102,8 +103,7 @@ MessageDialog::MessageDialog(const QString& title, const QString& text, Icon ico
     auto* picture = new QLabel(this);
     picture->setObjectName(kIconName);
     const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    picture->setPixmap(
-        style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(extent));
+    picture->setPixmap(StopIcon(*this, extent));
     picture->setAlignment(Qt::AlignTop);
     content->addWidget(picture);
   }

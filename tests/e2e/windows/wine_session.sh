@@ -116,9 +116,18 @@ box_frame_is_fixed() {  # <what>
   (( (style & 0x80000) && (style & 0x70000) == 0 )) || fail "$1: the box's style: $box"
   [ "$(fact "$box" owner)" = "${form%% *}" ] || fail "$1: the box's owner is not Form1"
 }
-# Wine centres a box by the frame of Windows' metrics, whose caption and borders are not
-# openbox's, which the check measures: 4 px apart at the most.
-box_is_centred() { centred_on_screen "$(box_window)" 4; }
+# Where Win32 has the box, not openbox's frame. Qt centres a box by its visible frame:
+# from Windows 10 the resize borders at a frame's left, right and bottom are invisible,
+# and Qt 6.8 takes them off even where wine draws them (4 px here), so under wine the
+# box lies up to 2 px below the centre.
+box_geometry() { fact "$(shown_box)" rect; }
+box_is_centred() {
+  local x y width height screen_width screen_height
+  IFS=, read -r x y width height < <(box_geometry) || return 1
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
+  [ "${dx#-}" -le 1 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 5 ]
+}
 # The calculation a b with the operator op gives the result shown.
 calculation_gives() {  # <a> <op> <b> <result> <what>
   click クリア && enter "$1" && click "$2" && enter "$3" && click = && expect_entry "$4" "$5"
