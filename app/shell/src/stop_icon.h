@@ -1,6 +1,6 @@
 #pragma once
-// The stop sign of the error box, as the platform's own message boxes draw an error; it
-// neither places nor scales the picture beyond the size asked for.
+// The error box's stop sign, as the platform's own message boxes show an error: the
+// picture only, not its place in the box.
 
 #include <QPixmap>
 
