@@ -36,13 +36,18 @@ outer_geometry() {
   [ -n "$height" ] || return 1
   echo "$((width + left + right)) $((height + top + bottom)) $((x - left)) $((y - top))"
 }
-# Whether a window with its frame is centred on the screen, within 2 px or those given.
-centred_on_screen() {  # <window> [px]
-  local width height x y screen_width screen_height slack=$((2 * ${2:-2}))
-  read -r width height x y < <(outer_geometry "$1") || return 1
+# How far a rectangle's centre lies right of and below the screen's, in half pixels.
+off_centre() {  # <width> <height> <x> <y>
+  local screen_width screen_height
   read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-  local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
-  [ "${dx#-}" -le "$slack" ] && [ "${dy#-}" -le "$slack" ]
+  echo "$((2 * $3 + $1 - screen_width)) $((2 * $4 + $2 - screen_height))"
+}
+# Whether a window with its frame is centred on the screen, within 2 px.
+centred_on_screen() {  # <window>
+  local width height x y dx dy
+  read -r width height x y < <(outer_geometry "$1") || return 1
+  read -r dx dy < <(off_centre "$width" "$height" "$x" "$y")
+  [ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ]
 }
 # Holds a key down for a second, as a person leaning on it would.
 hold_key() {

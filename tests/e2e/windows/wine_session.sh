@@ -122,10 +122,9 @@ box_frame_is_fixed() {  # <what>
 # box lies up to 2 px below the centre.
 box_geometry() { fact "$(shown_box)" rect; }
 box_is_centred() {
-  local x y width height screen_width screen_height
+  local x y width height dx dy
   IFS=, read -r x y width height < <(box_geometry) || return 1
-  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-  local dx=$((2 * x + width - screen_width)) dy=$((2 * y + height - screen_height))
+  read -r dx dy < <(off_centre "$width" "$height" "$x" "$y")
   [ "${dx#-}" -le 1 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 5 ]
 }
 # The calculation a b with the operator op gives the result shown.
